@@ -1,0 +1,24 @@
+#pragma once
+
+namespace tarvik {
+
+void AtShutdown(void (*release)());
+/// Destroys every service, the youngest first. The engine calls it when it ends.
+void ReleaseServices();
+
+/// The one `T` of this run, made on first use and destroyed with the engine. State that outlives
+/// scenes lives here rather than in a static, so that every engine (and every test) starts clean.
+template <class T>
+T& Service() {
+  static T* instance = nullptr;
+  if (!instance) {
+    instance = new T();
+    AtShutdown([] {
+      delete instance;
+      instance = nullptr;
+    });
+  }
+  return *instance;
+}
+
+}  // namespace tarvik
