@@ -40,6 +40,7 @@ class AudioSource : public Component, public AudioSettings {
  private:
   void OnEnable() override;
   void OnDisable() override { Stop(); }
+  void OnDestroy() override { Stop(); }
 };
 
 /// The ears. Of several the one enabled last hears; with none, the origin does.

@@ -1,0 +1,131 @@
+#include "platform/input/input.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/input/input_feed.h"
+#include "support/engine_test.h"
+
+namespace tarvik {
+namespace {
+
+using testing::ElementsAre;
+using enum TouchPhase;
+
+class InputTest : public EngineTest {
+ protected:
+  /// Runs a frame and gives its touches' phases.
+  std::vector<TouchPhase> NextPhases() {
+    Step();
+    std::vector<TouchPhase> phases;
+    for (const Touch& touch : Input::Touches()) phases.push_back(touch.phase);
+    return phases;
+  }
+};
+
+TEST_F(InputTest, TwoFingersGoThroughTheirPhasesApart) {
+  InputFeed::TouchDown(0, {10, 10});
+  EXPECT_TRUE(Input::Touches().empty());
+  EXPECT_THAT(NextPhases(), ElementsAre(Began));
+
+  InputFeed::TouchDown(1, {500, 20});
+  InputFeed::TouchMove(0, {12, 10});
+  InputFeed::TouchMove(0, {15, 30});
+  InputFeed::TouchMove(7, {1, 1});
+  ASSERT_THAT(NextPhases(), ElementsAre(Moved, Began));
+  EXPECT_EQ(Input::Touches()[0].delta, Vec2(5, 20));
+
+  InputFeed::TouchUp(0, {15, 30});
+  EXPECT_THAT(NextPhases(), ElementsAre(Ended, Still));
+  ASSERT_THAT(NextPhases(), ElementsAre(Still));
+  EXPECT_EQ(Input::Touches()[0].id, 1);
+}
+
+TEST_F(InputTest, TapsAndPressesWithinOneFrameAreAllSeen) {
+  for (int i = 0; i < 2; ++i) {
+    InputFeed::TouchDown(0, {10, 10});
+    InputFeed::TouchUp(0, {10, 10});
+    InputFeed::KeyDown(Key::Back);
+    InputFeed::KeyUp(Key::Back);
+  }
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_THAT(NextPhases(), ElementsAre(Began));
+    EXPECT_TRUE(Input::WasPressed(Key::Escape) && Input::IsHeld(Key::Escape));
+    EXPECT_THAT(NextPhases(), ElementsAre(Ended));
+    EXPECT_TRUE(Input::WasReleased(Key::Escape));
+  }
+  EXPECT_THAT(NextPhases(), ElementsAre());
+  EXPECT_FALSE(Input::WasReleased(Key::Escape));
+}
+
+TEST_F(InputTest, TheMouseIsAFingerUntilItIsCaptured) {
+  InputFeed::MouseMove({40, 50}, {});
+  InputFeed::KeyDown(Key::MouseLeft);
+  ASSERT_THAT(NextPhases(), ElementsAre(Began));
+  EXPECT_EQ(Input::Touches()[0].position, Vec2(40, 50));
+
+  Input::CapturePointer(true);
+  EXPECT_THAT(NextPhases(), ElementsAre(Cancelled));
+  InputFeed::KeyUp(Key::MouseLeft);
+  Step();
+  InputFeed::KeyDown(Key::MouseLeft);
+  InputFeed::MouseMove({40, 50}, {10, 0});
+  InputFeed::MouseMove({40, 50}, {20, -10});
+  EXPECT_THAT(NextPhases(), ElementsAre());
+  EXPECT_TRUE(Input::WasPressed(Key::MouseLeft));
+  EXPECT_FLOAT_EQ(Input::Value(Axis::MouseX), 3);
+  Step();
+  EXPECT_EQ(Input::MouseMotion(), Vec2(0, 0));
+}
+
+TEST_F(InputTest, TypingKeepsItsOrderAndDoesNotSteer) {
+  InputFeed::KeyDown(Key::A);
+  InputFeed::Type("aЖ");
+  InputFeed::KeyDown(Key::Backspace);
+  InputFeed::KeyDown(Key::Backspace);
+  InputFeed::Type("b");
+  Step();
+  EXPECT_EQ(Input::TypedText(), "aЖ\b\bb");
+  EXPECT_EQ(Input::Value(Axis::Horizontal), -1);
+  Input::SetTyping(true);
+  Step();
+  EXPECT_EQ(Input::TypedText(), "");
+  EXPECT_EQ(Input::Value(Axis::Horizontal), 0);
+}
+
+TEST_F(InputTest, LosingTheFocusLetsGoOfEverythingAndTellsComponents) {
+  struct Watcher : Component {
+    std::vector<std::string> heard;
+    void OnApplicationFocus(bool focused) override {
+      heard.push_back(Format("focus {0}", focused));
+    }
+    void OnApplicationPause(bool paused) override { heard.push_back(Format("pause {0}", paused)); }
+  };
+  auto& watcher = SceneObject::Create("Watcher").Add<Watcher>();
+  InputFeed::KeyDown(Key::W);
+  InputFeed::TouchDown(0, {1, 1});
+  Input::CapturePointer(true);
+  Step();
+
+  InputFeed::Focus(false);
+  InputFeed::Pause(true);
+  EXPECT_THAT(watcher.heard, ElementsAre("focus False", "pause True"));
+  EXPECT_THAT(NextPhases(), ElementsAre(Cancelled));
+  EXPECT_FALSE(Input::IsHeld(Key::W));
+  EXPECT_FALSE(Input::IsPointerCaptured());
+}
+
+TEST(KeyNames, IgnoreCaseAndSpaces) {
+  const std::pair<const char*, std::optional<Key>> cases[] = {{"W", Key::W},
+                                                              {"z", Key::Z},
+                                                              {"9", Key::Digit9},
+                                                              {"Left Shift", Key::LeftShift},
+                                                              {"LeftShift", Key::LeftShift},
+                                                              {"Back", Key::Escape},
+                                                              {"", {}},
+                                                              {"?", {}},
+                                                              {"Hyper", {}}};
+  for (const auto& [name, key] : cases) EXPECT_EQ(KeyNamed(name), key) << name;
+}
+
+}  // namespace
+}  // namespace tarvik
