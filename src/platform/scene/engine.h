@@ -7,6 +7,8 @@
 
 namespace tarvik {
 
+class Component;
+
 /// The points of a frame at which the platform's systems run, in order.
 enum class Phase {
   Input,
@@ -42,7 +44,10 @@ class Engine {
   /// A service adds itself here when it is made: `Engine::On(Phase::Commit).Add(this, &...)`.
   static Event<>& On(Phase phase);
   /// Hands a notice to the components of every active object.
-  static void Broadcast(const std::function<void(class Component&)>& notice);
+  static void Broadcast(const std::function<void(Component&)>& notice);
+
+ private:
+  bool midFrame = false;
 };
 
 }  // namespace tarvik

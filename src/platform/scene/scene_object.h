@@ -180,6 +180,7 @@ class SceneObject final : public Tracked {
   bool activeSelf = true;
   bool active = true;
   bool doomed = false;
+  bool ending = false;  ///< its destruction has begun, and nothing can activate it again
   bool persistent = false;
   int layer = 0;
   uint64_t siblingOrder = 0;
