@@ -27,4 +27,7 @@ enum : int {
   Interface,
 };
 
+/// Tells the physics which layers touch each other.
+void SetPhysicsRules();
+
 }  // namespace tarvik::Layer
