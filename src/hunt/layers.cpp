@@ -15,7 +15,8 @@ void SetPhysicsRules() {
       {Interactive, solid},
       {Debris, solid},
   };
-  for (int layer = 0; layer < kLayerCount; ++layer) Physics::SetLayersMeet(layer, LayerMask::All(), false);
+  for (int layer = 0; layer < kLayerCount; ++layer)
+    Physics::SetLayersMeet(layer, LayerMask::All(), false);
   for (const auto& [layer, others] : meetings) Physics::SetLayersMeet(layer, others, true);
   Physics::SetIntangibleLayers({HitZone, Lure});
 }

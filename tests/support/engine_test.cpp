@@ -58,7 +58,8 @@ bool EngineTest::StepUntil(const std::function<bool()>& condition, float limit) 
 void EngineTest::Restart() { engine.emplace(options); }
 
 bool EngineTest::TakeLog(std::string_view text) {
-  return std::erase_if(log, [&](const Log::Line& line) { return line.text.find(text) != text.npos; }) > 0;
+  return std::erase_if(
+             log, [&](const Log::Line& line) { return line.text.find(text) != text.npos; }) > 0;
 }
 
 testing::AssertionResult Near(Vec3 actual, Vec3 expected, float tolerance) {

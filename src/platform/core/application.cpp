@@ -20,8 +20,12 @@ namespace Application {
 std::string_view Version() { return TARVIK_VERSION; }
 const LaunchOptions& Options() { return Service<Run>().options; }
 void SetOptions(LaunchOptions options) { Service<Run>().options = std::move(options); }
-std::string AssetPath(std::string_view name) { return Format("{0}/{1}", Options().assetsFolder, name); }
-std::string DataPath(std::string_view name) { return Format("{0}/{1}", Options().dataFolder, name); }
+std::string AssetPath(std::string_view name) {
+  return Format("{0}/{1}", Options().assetsFolder, name);
+}
+std::string DataPath(std::string_view name) {
+  return Format("{0}/{1}", Options().dataFolder, name);
+}
 void Quit() { Service<Run>().quitting = true; }
 bool IsQuitting() { return Service<Run>().quitting; }
 

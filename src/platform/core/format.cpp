@@ -49,7 +49,8 @@ std::string PlainDigits(Number number) {
     if (std::isinf(number)) return number > 0 ? "Infinity" : "-Infinity";
     char buffer[400];
     const Number unsignedZero = number == 0 ? 0 : number;
-    return {buffer, std::to_chars(buffer, std::end(buffer), unsignedZero, std::chars_format::fixed).ptr};
+    return {buffer,
+            std::to_chars(buffer, std::end(buffer), unsignedZero, std::chars_format::fixed).ptr};
   }
 }
 

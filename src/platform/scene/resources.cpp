@@ -18,7 +18,8 @@ struct Shelf {
 
 }  // namespace
 
-void AddUntyped(std::type_index type, std::string path, std::function<std::shared_ptr<void>()> make) {
+void AddUntyped(std::type_index type, std::string path,
+                std::function<std::shared_ptr<void>()> make) {
   Service<Shelf>().entries[{type, std::move(path)}] = {std::move(make)};
 }
 

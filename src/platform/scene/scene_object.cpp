@@ -27,7 +27,8 @@ void GatherActive(SceneObject& object, const auto& matches, std::vector<Ref<Scen
 std::vector<Ref<SceneObject>> FindActive(std::string SceneObject::*field, std::string_view wanted) {
   std::vector<Ref<SceneObject>> found;
   for (SceneObject* root : Graph().Roots()) {
-    GatherActive(*root, [&](const SceneObject& object) { return object.*field == wanted; }, found);
+    GatherActive(
+        *root, [&](const SceneObject& object) { return object.*field == wanted; }, found);
   }
   return found;
 }
@@ -41,7 +42,9 @@ Ref<SceneObject> First(const std::vector<Ref<SceneObject>>& objects) {
 SceneObject::SceneObject(std::string name) : name(std::move(name)) {}
 SceneObject::~SceneObject() = default;
 
-SceneObject& SceneObject::Create(std::string name) { return Graph().Create(std::move(name), nullptr); }
+SceneObject& SceneObject::Create(std::string name) {
+  return Graph().Create(std::move(name), nullptr);
+}
 
 std::string SceneObject::Path() const { return parent ? parent->Path() + '/' + name : name; }
 
@@ -77,12 +80,17 @@ bool SceneObject::IsDoomed() const { return doomed || (parent && parent->IsDoome
 void SceneObject::KeepAcrossScenes() { Root().persistent = true; }
 
 SceneObject& SceneObject::AddChild(std::string childName, Vec3 position, Quat rotation) {
-  return Graph().Create(std::move(childName), this).SetLocalPosition(position).SetLocalRotation(rotation);
+  return Graph()
+      .Create(std::move(childName), this)
+      .SetLocalPosition(position)
+      .SetLocalRotation(rotation);
 }
 
 SceneObject& SceneObject::Root() { return parent ? parent->Root() : *this; }
 
-std::vector<Ref<SceneObject>> SceneObject::Children() const { return {children.begin(), children.end()}; }
+std::vector<Ref<SceneObject>> SceneObject::Children() const {
+  return {children.begin(), children.end()};
+}
 
 Ref<SceneObject> SceneObject::FindChild(std::string_view path) const {
   const size_t slash = path.find('/');
@@ -113,7 +121,8 @@ void SceneObject::SetParent(Ref<SceneObject> newParent, bool keepWorldPose) {
   Graph().Unlink(*this);
   Graph().Link(*this, newParent.Get());
   MarkMoved();
-  if (keepWorldPose) SetWorldPose(pose).SetLocalScale(parent ? Divide(scale, parent->Scale()) : scale);
+  if (keepWorldPose)
+    SetWorldPose(pose).SetLocalScale(parent ? Divide(scale, parent->Scale()) : scale);
   Graph().RefreshActivity(*this);
   SceneGraph::NotifyTree(*this, Inactive::Include, &Component::OnParentChanged);
 }
@@ -224,10 +233,16 @@ SceneObject& Copy(const SceneObject& original, Ref<SceneObject> parent) {
   return Graph().Copy(original, parent.Get());
 }
 
-std::vector<Ref<SceneObject>> RootObjects() { return {Graph().Roots().begin(), Graph().Roots().end()}; }
+std::vector<Ref<SceneObject>> RootObjects() {
+  return {Graph().Roots().begin(), Graph().Roots().end()};
+}
 
-Ref<SceneObject> FindByName(std::string_view name) { return First(FindActive(&SceneObject::name, name)); }
+Ref<SceneObject> FindByName(std::string_view name) {
+  return First(FindActive(&SceneObject::name, name));
+}
 Ref<SceneObject> FindByTag(std::string_view tag) { return First(FindAllByTag(tag)); }
-std::vector<Ref<SceneObject>> FindAllByTag(std::string_view tag) { return FindActive(&SceneObject::tag, tag); }
+std::vector<Ref<SceneObject>> FindAllByTag(std::string_view tag) {
+  return FindActive(&SceneObject::tag, tag);
+}
 
 }  // namespace tarvik

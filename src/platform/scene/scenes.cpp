@@ -34,7 +34,8 @@ int Require(std::string_view name) {
 }
 
 std::shared_ptr<const SceneLoad> Request(int index, bool inBackground) {
-  if (index < 0 || index >= Count()) throw std::out_of_range(Format("there is no scene {0}", index));
+  if (index < 0 || index >= Count())
+    throw std::out_of_range(Format("there is no scene {0}", index));
   List().pending = {index, inBackground};
   return List().pending->status;
 }
@@ -61,7 +62,9 @@ std::string ActiveName() { return ActiveIndex() < 0 ? "" : List().recipes[Active
 void Load(int index) { Request(index, false); }
 void Load(std::string_view name) { Load(Require(name)); }
 std::shared_ptr<const SceneLoad> LoadInBackground(int index) { return Request(index, true); }
-std::shared_ptr<const SceneLoad> LoadInBackground(std::string_view name) { return LoadInBackground(Require(name)); }
+std::shared_ptr<const SceneLoad> LoadInBackground(std::string_view name) {
+  return LoadInBackground(Require(name));
+}
 
 Event<>& OnUnloaded() { return List().onUnloaded; }
 Event<>& OnLoaded() { return List().onLoaded; }

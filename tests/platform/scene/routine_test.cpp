@@ -67,7 +67,8 @@ TEST_F(RoutineTest, StoppedAndStartedFromInsideItReachesItsWaitAndStaysStopped) 
 
 TEST_F(RoutineTest, APauseHoldsOnlyWaitsInGameTime) {
   Time::SetScale(0);
-  for (const Wait wait : {Seconds(0.1f), NextPhysicsStep(), RealSeconds(0.1f), NextFrame(), EndOfFrame()}) {
+  for (const Wait wait :
+       {Seconds(0.1f), NextPhysicsStep(), RealSeconds(0.1f), NextFrame(), EndOfFrame()}) {
     ticker.StartRoutine(ticker.Count(wait));
   }
   Simulate(1);

@@ -77,12 +77,15 @@ TEST_F(SceneTest, CallbacksMayMakeToggleAndDestroyObjects) {
   victim.eachFrame = [&] { victim.Note("frame"); };
   maker.eachFrame = [&] {
     victim.Object().SetActive(false).Destroy();
-    Instantiate({"shy", [&](SceneObject& shy) { Watch(shy).whenCreated = [&] { shy.SetActive(false); }; }});
+    Instantiate(
+        {"shy", [&](SceneObject& shy) { Watch(shy).whenCreated = [&] { shy.SetActive(false); }; }});
     maker.DestroyComponent();
   };
   Read();
   Step(2);
-  EXPECT_EQ(Read(), "maker.start victim.start victim.disable shy.create maker.disable maker.destroy victim.destroy ");
+  EXPECT_EQ(Read(),
+            "maker.start victim.start victim.disable shy.create maker.disable maker.destroy "
+            "victim.destroy ");
 }
 
 TEST_F(SceneTest, AnExceptionIsLoggedWithThePathButAFatalErrorEndsTheFrame) {
@@ -103,7 +106,8 @@ TEST_F(SceneTest, FindingGivesActiveComponentsOfAllSubtypesInHierarchyOrder) {
     using Diarist::Diarist;
   };
   SceneObject &a = SceneObject::Create("a"), &b = SceneObject::Create("b");
-  const Ref<Diarist> last = Watch(b), middle = a.AddChild("child").Add<Special>(diary), first = Watch(a);
+  const Ref<Diarist> last = Watch(b), middle = a.AddChild("child").Add<Special>(diary),
+                     first = Watch(a);
   Watch(a.AddChild("off").SetActive(false));
   EXPECT_EQ(FindAll<Diarist>(), (std::vector{first, middle, last}));
   b.SetSiblingIndex(0);
@@ -143,7 +147,9 @@ TEST_F(SceneTest, ALoadWaitsForTheFrameToEndAndSparesPersistentObjects) {
                  Watch(SceneObject::Create("menu"));
                  SceneObject::Create("music").KeepAcrossScenes();
                }});
-  Scenes::Add({"Level", [&] { Watch(SceneObject::Create("level")); }, {[&] { ++prepared; }, [&] { ++prepared; }}});
+  Scenes::Add({"Level",
+               [&] { Watch(SceneObject::Create("level")); },
+               {[&] { ++prepared; }, [&] { ++prepared; }}});
   Scenes::Load(0);
   EXPECT_EQ(Read(), "");
   Step();

@@ -152,10 +152,12 @@ SceneObject& SceneGraph::Copy(const SceneObject& original, SceneObject* parent) 
 }
 
 void SceneGraph::SpreadActivity(SceneObject& object, Components& touched) {
-  const bool active = object.activeSelf && !object.ending && (!object.parent || object.parent->active);
+  const bool active =
+      object.activeSelf && !object.ending && (!object.parent || object.parent->active);
   if (active == object.active) return;
   object.active = active;
-  for (const SceneObject::Attached& attached : object.components) touched.push_back(attached.component);
+  for (const SceneObject::Attached& attached : object.components)
+    touched.push_back(attached.component);
   for (SceneObject* child : object.children) SpreadActivity(*child, touched);
 }
 
@@ -216,7 +218,8 @@ void SceneGraph::Disable(Component& component) {
 
 void SceneGraph::Enlist(Component& component) {
   for (int step = 0; step < Component::kStepCount; ++step) {
-    if (!(component.declinedSteps >> step & 1)) turns[step].push_back({component, component.enableCount});
+    if (!(component.declinedSteps >> step & 1))
+      turns[step].push_back({component, component.enableCount});
   }
 }
 
@@ -235,7 +238,8 @@ void SceneGraph::Run(Component::Step step, void (Component::*operation)()) {
   RunStarts();
   const auto lapsed = [step](const Turn& turn) {
     const Component* component = turn.component.Get();
-    return !component || component->enableCount != turn.enableCount || component->declinedSteps >> step & 1;
+    return !component || component->enableCount != turn.enableCount ||
+           component->declinedSteps >> step & 1;
   };
   std::vector<Turn>& list = turns[step];
   bool anyLapsed = false;
@@ -310,7 +314,8 @@ void SceneGraph::Finish(Component& component) {
 void SceneGraph::Free(SceneObject& object) {
   object.Retire();
   for (SceneObject* child : std::exchange(object.children, {})) Free(*child);
-  for (const SceneObject::Attached& attached : std::exchange(object.components, {})) Free(*attached.component);
+  for (const SceneObject::Attached& attached : std::exchange(object.components, {}))
+    Free(*attached.component);
   delete &object;
 }
 

@@ -46,7 +46,8 @@ class SceneGraph {
 
   std::vector<Component*> Find(const std::function<bool(Component&)>& matches) const;
   /// Hands a notice to the created components of a whole tree.
-  static void NotifyTree(SceneObject& top, Inactive inactive, const std::function<void(Component&)>& notice);
+  static void NotifyTree(SceneObject& top, Inactive inactive,
+                         const std::function<void(Component&)>& notice);
 
  private:
   using Components = std::vector<Ref<Component>>;

@@ -76,7 +76,8 @@ void Scheduler::Sleep(const Routine& routine, Wait wait) {
   if (wait.kind == Wait::Kind::EndOfFrame) return forEndOfFrame.push_back(sleeper);
   sleeper.firstFrame = clock.frame + 1;
   if (wait.kind == Wait::Kind::Seconds) sleeper.time = clock.now + wait.seconds - kSlack;
-  if (wait.kind == Wait::Kind::RealSeconds) sleeper.realTime = clock.realNow + wait.seconds - kSlack;
+  if (wait.kind == Wait::Kind::RealSeconds)
+    sleeper.realTime = clock.realNow + wait.seconds - kSlack;
   forFrame.push_back(sleeper);
 }
 
@@ -86,7 +87,8 @@ void Scheduler::Wake(std::vector<Sleeper>& sleepers) {
   std::vector<Sleeper> due;
   std::erase_if(sleepers, [&](const Sleeper& sleeper) {
     if (!isCurrent(sleeper)) return true;
-    if (clock.frame < sleeper.firstFrame || clock.now < sleeper.time || clock.realNow < sleeper.realTime) {
+    if (clock.frame < sleeper.firstFrame || clock.now < sleeper.time ||
+        clock.realNow < sleeper.realTime) {
       return false;
     }
     due.push_back(sleeper);
@@ -112,13 +114,15 @@ CallId Scheduler::CallAfter(const Tracked& owner, SceneObject& object, float sec
 }
 
 void Scheduler::Cancel(const Tracked& owner, std::optional<CallId> call) {
-  std::erase_if(calls, [&](const Call& c) { return c.owner == owner.Id() && (!call || c.id == *call); });
+  std::erase_if(calls,
+                [&](const Call& c) { return c.owner == owner.Id() && (!call || c.id == *call); });
 }
 
 void Scheduler::FireCalls() {
   // A call made by one of these waits for the next frame, however short its delay.
   const CallId newest{lastCall};
-  while (!calls.empty() && calls.front().time <= Service<Clock>().now && calls.front().id <= newest) {
+  while (!calls.empty() && calls.front().time <= Service<Clock>().now &&
+         calls.front().id <= newest) {
     const Call due = std::move(calls.front());
     calls.erase(calls.begin());
     if (due.owner.IsAlive()) Guarded(due.object, due.call);

@@ -25,7 +25,8 @@ class Scheduler {
   void Start(Component& owner, const Routine& routine);
   void Stop(Routine routine);
 
-  CallId CallAfter(const Tracked& owner, SceneObject& object, float seconds, std::function<void()> call);
+  CallId CallAfter(const Tracked& owner, SceneObject& object, float seconds,
+                   std::function<void()> call);
   /// All of the owner's when no call is named.
   void Cancel(const Tracked& owner, std::optional<CallId> call);
 
