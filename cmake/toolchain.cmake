@@ -38,7 +38,7 @@ endif()
 
 set(TARVIK_COMMON_HEADERS
     <algorithm> <array> <cmath> <coroutine> <cstring> <functional> <map> <memory> <optional> <span>
-    <string> <string_view> <unordered_map> <variant> <vector> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+    <string> <string_view> <unordered_map> <utility> <variant> <vector> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 
 # sources_in(VARIABLE FOLDER...): every source file below the folders.
 function(sources_in variable)

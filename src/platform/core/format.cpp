@@ -59,7 +59,7 @@ void AddOne(std::string& digits) {
     if (++*digit <= '9') return;
     *digit = '0';
   }
-  digits.insert(0, "1");
+  digits = '1' + digits;
 }
 
 /// Rounds the written digits rather than the binary value, so that 2.675 gives 2.68.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/core/service.h"
 #include "platform/scene/detail/guard.h"
