@@ -17,7 +17,6 @@ class Animated : public Component {
 
  protected:
   void OnEnable() override;
-  void OnDisable() override;
 
   virtual void Advance(float seconds) = 0;
   virtual void PoseBones() = 0;

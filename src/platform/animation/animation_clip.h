@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/math/math.h"
@@ -15,6 +16,10 @@ enum class WrapMode {
   Loop = 2,
   Hold = 3,  ///< stays in its last pose and still counts as playing
 };
+
+inline Pose Blend(const Pose& from, const Pose& to, float t) {
+  return {Lerp(from.position, to.position, t), Lerp(from.rotation, to.rotation, t)};
+}
 
 /// A motion of the objects below an animated one, which it calls bones and finds by name. A key is
 /// an offset from the local pose that the bone was built with, so one clip fits many bodies.
@@ -66,6 +71,10 @@ class AnimationClip {
   AnimationClip& KeyPose(std::string_view bone, float time, const Pose& offset);
 
   const std::vector<Track>& Tracks() const { return tracks; }
+  /// The share of the clip that plays in `seconds`.
+  float PhaseStep(float seconds) const;
+  /// Where the clip stands when it has played through `phase` times.
+  float TimeAt(float phase) const;
 
  private:
   std::vector<Track> tracks;

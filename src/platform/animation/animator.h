@@ -49,7 +49,7 @@ class Animator : public Animated {
 
  private:
   /// The two clips of a state that are in use, and the second one's weight.
-  struct Blend {
+  struct ClipPair {
     const SharedClip& first;
     const SharedClip& second;
     float share;
@@ -57,7 +57,7 @@ class Animator : public Animated {
 
   void Advance(float seconds) override;
   void PoseBones() override;
-  Blend BlendOf(const AnimatorGraph::State& state) const;
+  ClipPair ClipsOf(const AnimatorGraph::State& state) const;
   bool Holds(const Condition& condition) const;
   void TakeTransition(const AnimatorGraph::Layer& layer, FadeStack& playing);
   void ReachGoals();
@@ -65,6 +65,7 @@ class Animator : public Animated {
   std::shared_ptr<const AnimatorGraph> graph;
   std::vector<FadeStack> layers;
   std::map<std::string, float, std::less<>> parameters;
+  bool isFresh = true;
   LookGoal look;
   HandGoal leftHand;
   HandGoal rightHand;

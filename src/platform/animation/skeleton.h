@@ -14,7 +14,7 @@ class Skeleton {
   /// Adds a bone that every `Apply` puts back to rest unless a clip moves it, and gives its index.
   int Include(SceneObject& bone);
   /// Tracks of bones that `root` does not have are skipped.
-  void Mix(SceneObject& root, const SharedClip& clip, float time, float weight);
+  void Mix(SceneObject& root, const SharedClip& clip, float phase, float weight);
   /// Each bone takes the layer's pose as far as the weights of the clips that move it add up.
   void EndLayer();
   void Apply();
