@@ -175,6 +175,19 @@ Faces Faces::AddBacks() {
   return {mesh, start};
 }
 
+std::vector<MeshBuilder::Outline> Faces::Outlines() const {
+  std::vector<Outline> outlines;
+  for (size_t i = first; i < end; ++i) {
+    const Facet& facet = mesh.polygons[i];
+    Outline& outline = outlines.emplace_back(Outline{facet.Describe(), {}, facet.corners[0].bone});
+    for (const Corner& corner : facet.corners) {
+      outline.points.push_back(corner.position);
+      outline.bone = std::min(outline.bone, corner.bone);
+    }
+  }
+  return outlines;
+}
+
 Faces Faces::Mirror() {
   return AddBacks().Warp([](Vec3 point) { return Vec3(-point.x, point.y, point.z); });
 }

@@ -37,6 +37,12 @@ class MeshBuilder {
     Color color;
   };
 
+  /// A face with its corners, for laying marks on it.
+  struct Outline : Face {
+    std::vector<Vec3> points;
+    int bone;  ///< the lowest of those that carry it
+  };
+
   /// A run of finished faces. Its operations work in the mesh's space.
   class Faces {
    public:
@@ -55,6 +61,7 @@ class MeshBuilder {
     Faces Mirror();
     /// Adds the back of each face, for leaves, flags and panes, and gives those.
     Faces AddBacks();
+    std::vector<Outline> Outlines() const;
 
    private:
     friend class MeshBuilder;

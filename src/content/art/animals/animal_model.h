@@ -54,6 +54,7 @@ struct HitVolume {
 struct AnimalModel {
   Ref<SceneObject> object;  ///< has the `SkinnedRenderer` and the `ClipPlayer`, not yet playing
   bool isBird = false;
+  bool grazes = false;
   std::vector<HitVolume> hitVolumes;  ///< exactly one is the head
   Bounds body;    ///< the trunk, down to the ground: the box to stand and collide with
   Bounds extent;  ///< everything, from antlers to tail

@@ -1,0 +1,131 @@
+#include "content/art/animals/animal_model.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "content/art/animals/beast.h"
+#include "content/art/animals/bird.h"
+#include "platform/animation/clip_player.h"
+#include "platform/core/format.h"
+#include "platform/core/service.h"
+#include "platform/math/random.h"
+#include "platform/render/renderer.h"
+
+namespace tarvik {
+namespace {
+
+/// The row of one species: exactly one of the two.
+struct Species {
+  const BeastShape* beast;
+  const BirdShape* bird;
+};
+
+template <class Shape>
+const Shape* FindShape(const std::vector<Shape>& shapes, std::string_view name) {
+  const auto found = std::ranges::find(shapes, name, &Shape::name);
+  return found == shapes.end() ? nullptr : &*found;
+}
+
+Species FindSpecies(std::string_view name) {
+  const Species species{FindShape(BeastShapes(), name), FindShape(BirdShapes(), name)};
+  if (!species.beast && !species.bird) {
+    throw std::invalid_argument(Format("There is no animal model named \"{0}\"", name));
+  }
+  return species;
+}
+
+/// The figures and clips made so far.
+class Menagerie {
+ public:
+  const Figure& FigureOf(std::string_view name) {
+    const auto [beast, bird] = FindSpecies(name);
+    const auto [entry, isNew] = figures.try_emplace(std::string(name));
+    if (isNew) entry->second = beast ? ModelBeast(Beast(*beast)) : ModelBird(*bird);
+    return entry->second;
+  }
+
+  const ClipSet& ClipsOf(std::string_view name, const AnimalPace& pace) {
+    const auto [beast, bird] = FindSpecies(name);
+    const auto [entry, isNew] = clips.try_emplace(
+        Format("{0} {1} {2} {3} {4}", name, pace.walk, pace.run, pace.escape, pace.attackRun));
+    if (isNew) entry->second = beast ? AnimateBeast(Beast(*beast), pace) : AnimateBird(*bird);
+    return entry->second;
+  }
+
+  /// Its own stream, so that looks never change what play draws.
+  RandomStream random;
+
+ private:
+  std::map<std::string, Figure> figures;
+  std::map<std::string, ClipSet> clips;
+};
+
+AnimalPace Completed(const AnimalPace& pace, const AnimalPace& natural) {
+  const auto either = [](float given, float otherwise) { return given > 0 ? given : otherwise; };
+  return {either(pace.walk, natural.walk), either(pace.run, natural.run),
+          either(pace.escape, natural.escape), either(pace.attackRun, natural.attackRun)};
+}
+
+std::vector<Ref<SceneObject>> AddBones(SceneObject& model, const Figure& figure) {
+  std::vector<Ref<SceneObject>> bones;
+  for (const Figure::Bone& bone : figure.bones) {
+    const bool isRoot = bone.parent < 0;
+    const Vec3 origin = isRoot ? kZero : figure.bones[bone.parent].position;
+    bones.push_back((isRoot ? model : *bones[bone.parent]).AddChild(bone.name, bone.position - origin));
+  }
+  return bones;
+}
+
+}  // namespace
+
+std::vector<std::string> AnimalModel::ClipsOfStage(int stage) const {
+  using namespace AnimalClip;
+  constexpr const char* kByStage[] = {kIdle,   kWalk,   kRun,        kHit,       kDead,
+                                      kEscape, kAttack, kAttackIdle, kAttackRun, kEating};
+  const std::string clip = kByStage[stage >= 0 && stage < std::ssize(kByStage) ? stage : 0];
+  if (isBird && clip != kDead) return {kFlap, kGlide};
+  if (clip == kIdle && grazes) return {kIdle, kGraze};
+  return {clip};
+}
+
+std::vector<std::string> AnimalModelNames() {
+  std::vector<std::string> names;
+  for (const BeastShape& shape : BeastShapes()) names.emplace_back(shape.name);
+  auto place = std::ranges::find(names, "Gorilla");
+  for (const BirdShape& shape : BirdShapes()) place = names.emplace(place, shape.name) + 1;
+  return names;
+}
+
+AnimalPace NaturalPace(std::string_view species) {
+  const auto [beast, bird] = FindSpecies(species);
+  if (bird) return {bird->speed, bird->speed, bird->speed, bird->speed};
+  return {beast->walk, beast->run * 0.75f, beast->run, beast->run};
+}
+
+AnimalModel BuildAnimalModel(SceneObject& parent, std::string_view species, AnimalPace pace) {
+  Menagerie& menagerie = Service<Menagerie>();
+  const auto [beast, bird] = FindSpecies(species);
+  const Figure& figure = menagerie.FigureOf(species);
+  const ClipSet& clips = menagerie.ClipsOf(species, Completed(pace, NaturalPace(species)));
+
+  SceneObject& object = parent.AddChild("Model");
+  const std::vector<Ref<SceneObject>> bones = AddBones(object, figure);
+  object.Add<SkinnedRenderer>(figure.mesh).SetBones(bones);
+  ClipPlayer& player = object.Add<ClipPlayer>();
+  player.loopStart = menagerie.random.Float();
+  for (const auto& [name, clip] : clips) player.AddClip(name, clip);
+
+  AnimalModel model{.object = object,
+                    .isBird = bird != nullptr,
+                    .grazes = beast && beast->strike == BeastShape::Strike::Butt,
+                    .body = figure.body,
+                    .extent = figure.mesh->LocalBounds()};
+  for (const Figure::Volume& volume : figure.volumes) {
+    const Vec3 center = volume.pose.position - figure.bones[volume.bone].position;
+    model.hitVolumes.push_back(
+        {volume.zone, bones[volume.bone], {center, volume.pose.rotation}, volume.size});
+  }
+  return model;
+}
+
+}  // namespace tarvik
