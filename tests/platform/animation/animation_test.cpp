@@ -136,7 +136,7 @@ TEST_F(AnimationTest, BlendFollowsItsParameterAndUpperLayersCoverOnlyTheirBones)
                                   {{.to = "Aim", .when = {Condition::Is("aiming", true)}}}};
   auto& animator = body.Add<Animator>().SetGraph(AnimatorGraph::Of({legs, arms}));
 
-  for (const auto [speed, x] : {std::pair{-1.f, 2.f}, {0.25f, 3.f}, {5.f, 6.f}}) {
+  for (const auto& [speed, x] : {std::pair{-1.f, 2.f}, {0.25f, 3.f}, {5.f, 6.f}}) {
     animator.SetFloat("speed", speed);
     Step();
     EXPECT_NEAR(LegX(), x, 1e-3f);
