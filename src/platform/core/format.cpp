@@ -6,6 +6,9 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <span>
+
+#include "platform/core/format_texts.h"
 
 namespace tarvik {
 namespace {
@@ -99,18 +102,15 @@ Text Show(Number number, std::string_view pattern) {
 }
 
 /// `item` is what stands between a pair of braces.
-Text Fill(std::string_view item, std::initializer_list<FormatArgument> arguments) {
+Text Fill(std::string_view item, std::span<const FormatArgument> arguments) {
   const size_t colon = item.find(':');
   const auto index = SmallNumber(item.substr(0, colon));
   if (!index || *index >= arguments.size()) return {};
   const std::string_view pattern = colon == item.npos ? "" : item.substr(colon + 1);
-  return std::visit([&](auto value) { return Show(value, pattern); },
-                    arguments.begin()[*index].value);
+  return std::visit([&](auto value) { return Show(value, pattern); }, arguments[*index].value);
 }
 
-}  // namespace
-
-std::string FormatList(std::string_view format, std::initializer_list<FormatArgument> arguments) {
+std::string FillAll(std::string_view format, std::span<const FormatArgument> arguments) {
   std::string result;
   for (size_t at = 0; at < format.size(); ++at) {
     const char letter = format[at];
@@ -128,6 +128,16 @@ std::string FormatList(std::string_view format, std::initializer_list<FormatArgu
     }
   }
   return result;
+}
+
+}  // namespace
+
+std::string FormatList(std::string_view format, std::initializer_list<FormatArgument> arguments) {
+  return FillAll(format, arguments);
+}
+
+std::string FormatTexts(std::string_view format, const std::vector<std::string>& texts) {
+  return FillAll(format, std::vector<FormatArgument>(texts.begin(), texts.end()));
 }
 
 }  // namespace tarvik
