@@ -6,8 +6,8 @@
 namespace tarvik {
 
 /// A light at its object, shining along its forward direction. The brightest directional light is
-/// the sun: it alone casts shadows and shows in the sky. Of the others each thing takes the four
-/// nearest to the camera that reach it.
+/// the sun: it alone casts shadows and shows in the sky. Of the others a camera takes the four
+/// nearest that reach into its view.
 class Light : public Component {
  public:
   enum class Kind { Directional, Spot, Point };

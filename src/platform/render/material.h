@@ -34,7 +34,7 @@ class Material {
   std::string name;
   Shading shading = Shading::Lit;
   Blend blend = Blend::Opaque;
-  /// Lower queues are drawn first. The sky comes just before `kTransparentQueue`.
+  /// Lower queues are drawn first. The sky comes before the first thing that is not opaque.
   int renderQueue = kOpaqueQueue;
   bool twoSided = false;
   bool fogged = true;

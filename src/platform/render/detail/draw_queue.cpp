@@ -1,0 +1,114 @@
+#include "platform/render/detail/draw_queue.h"
+
+#include <algorithm>
+
+#include "platform/core/service.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/texture.h"
+
+namespace tarvik {
+namespace {
+
+/// A round spot that is solid in the middle, which hard-edged specks use alone.
+struct SpeckPicture {
+  std::shared_ptr<Texture> texture = std::make_shared<Texture>(32, 32);
+
+  SpeckPicture() {
+    texture->Paint([](Vec2 uv) {
+      return kWhite.WithAlpha(1 - SmoothStep(0.1f, 0.48f, Distance(uv, Vec2(0.5f))));
+    });
+  }
+};
+
+}  // namespace
+
+DrawItem DrawQueue::ItemFor(const Renderer& renderer, const Mesh& mesh,
+                            const Bounds& bounds) const {
+  return {.mesh = &mesh,
+          .distance = bounds.IsEmpty() ? 0 : view.DistanceTo(bounds),
+          .shadowed = renderer.receivesShadows && lighting.IsShadowed(bounds),
+          .lamplit = lighting.IsLamplit(bounds)};
+}
+
+void DrawQueue::AddParts(const Renderer& renderer, DrawItem item) {
+  const int parts = item.mesh->PartCount();
+  for (int part = 0; part < parts; ++part) {
+    item.part = part;
+    item.material = renderer.SharedMaterial(std::min(part, renderer.MaterialCount() - 1)).get();
+    Add(part + 1 < parts ? item : std::move(item));
+  }
+}
+
+void DrawQueue::Add(DrawItem item) {
+  if (item.mergeable && item.material->blend != Material::Blend::Transparent) {
+    const auto [entry, isNew] =
+        mergeable.try_emplace({item.mesh, item.part, item.material, item.mirrored}, items.size());
+    if (!isNew) {
+      DrawItem& first = items[entry->second];
+      first.instances.insert(first.instances.end(), item.instances.begin(), item.instances.end());
+      first.distance = std::min(first.distance, item.distance);
+      first.shadowed |= item.shadowed;
+      first.lamplit |= item.lamplit;
+      return;
+    }
+  }
+  items.push_back(std::move(item));
+}
+
+Material& DrawQueue::AddStreamed(Mesh mesh, std::shared_ptr<Texture> texture, DrawItem item) {
+  Material& material = ownMaterials.emplace_back();
+  material.shading = Material::Shading::Unlit;
+  material.blend = Material::Blend::Transparent;
+  material.renderQueue = Material::kTransparentQueue;
+  material.twoSided = true;
+  material.SetTexture(Material::kMainTexture, std::move(texture));
+  item.mesh = &ownMeshes.emplace_back(std::move(mesh));
+  item.material = &material;
+  item.streamed = true;
+  items.push_back(std::move(item));
+  return material;
+}
+
+void DrawQueue::AddFlat(const DrawList& list, const Mat4& matrix) {
+  const DrawItem item{.instances = {{matrix}}, .distance = Distance(view.eye, Vec3(matrix[3]))};
+  for (const DrawList::Batch& batch : list.Batches()) {
+    AddStreamed(batch.mesh, batch.texture, item).fogged = false;
+  }
+}
+
+void DrawQueue::AddSpecks(bool additive) {
+  std::vector<Speck>& list = specks[additive];
+  if (list.empty()) return;
+  std::ranges::sort(list, {},
+                    [&](const Speck& s) { return -LengthSquared(s.position - view.eye); });
+  Mesh mesh;
+  for (const Speck& speck : list) {
+    const auto first = static_cast<uint32_t>(mesh.vertices.size());
+    const Quat facing = view.rotation * AngleAxis(speck.angle, kForward);
+    for (Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
+      mesh.vertices.push_back({speck.position + facing * Vec3(corner * speck.size / 2.f, 0), kUp,
+                               speck.color, 0.5f + corner * (speck.soft ? 0.5f : 0)});
+    }
+    for (uint32_t corner : {0, 1, 2, 0, 2, 3}) mesh.indices.push_back(first + corner);
+  }
+  Material& material = AddStreamed(std::move(mesh), Service<SpeckPicture>().texture, {});
+  if (additive) {
+    material.blend = Material::Blend::Additive;
+  } else {
+    const Vec3 light = glm::min(lighting.ambient + lighting.sunlight * 0.6f, 1.f);
+    material.SetColor(Material::kColor, {light.r, light.g, light.b});
+  }
+  list.clear();
+}
+
+void DrawQueue::Close() {
+  AddSpecks(false);
+  AddSpecks(true);
+  mergeable.clear();
+  std::ranges::stable_sort(items, {}, [](const DrawItem& item) {
+    const bool solid = item.material->blend == Material::Blend::Opaque;
+    return std::tuple(item.material->renderQueue, !solid, solid ? item.distance : -item.distance);
+  });
+}
+
+}  // namespace tarvik

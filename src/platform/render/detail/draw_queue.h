@@ -1,0 +1,74 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "platform/render/detail/lighting.h"
+#include "platform/render/instanced_renderer.h"
+
+namespace tarvik {
+
+class DrawList;
+
+/// One draw call. What it points to belongs to a renderer or to its queue.
+struct DrawItem {
+  const Mesh* mesh = nullptr;
+  int part = 0;
+  const Material* material = nullptr;
+  std::vector<MeshInstance> instances;  ///< none for a mesh that is in the world's space already
+  std::vector<Mat4> bones;
+  std::vector<uint32_t> indices;  ///< when there are any, they replace the mesh's
+  float distance = 0;             ///< metres from the eye
+  bool shadowed = false;
+  bool lamplit = false;
+  bool mirrored = false;
+  bool mergeable = false;  ///< may join an equal item, as further instances
+  bool streamed = false;   ///< the mesh lasts for this pass only
+};
+
+/// One particle.
+struct Speck {
+  Vec3 position;
+  float size;
+  float angle;
+  Color color;
+  bool soft;
+};
+
+/// What the renderers hand in for one pass.
+class DrawQueue {
+ public:
+  View view;
+  Lighting lighting;
+
+  explicit DrawQueue(const View& view, Lighting lighting = {})
+      : view(view), lighting(std::move(lighting)) {}
+
+  /// An item with the distance and the light of something that fills `bounds`.
+  DrawItem ItemFor(const Renderer& renderer, const Mesh& mesh, const Bounds& bounds) const;
+  /// Adds the item once for each part of its mesh, with the renderer's materials.
+  void AddParts(const Renderer& renderer, DrawItem item);
+  void AddSpeck(const Speck& speck, bool additive) { specks[additive].push_back(speck); }
+  void AddFlat(const DrawList& list, const Mat4& matrix);
+
+  /// Puts the items in drawing order: by render queue, then solid ones from front to back and
+  /// see-through ones from back to front.
+  void Close();
+  const std::vector<DrawItem>& Items() const { return items; }
+
+ private:
+  void Add(DrawItem item);
+  /// An unlit, two-sided item that keeps its mesh and material in this queue.
+  Material& AddStreamed(Mesh mesh, std::shared_ptr<Texture> texture, DrawItem item);
+  void AddSpecks(bool additive);
+
+  std::vector<DrawItem> items;
+  std::map<std::tuple<const Mesh*, int, const Material*, bool>, size_t> mergeable;
+  std::vector<Speck> specks[2];
+  std::deque<Mesh> ownMeshes;
+  std::deque<Material> ownMaterials;
+};
+
+}  // namespace tarvik

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/render/detail/draw_queue.h"
+#include "platform/render/detail/shader.h"
+#include "platform/render/graphics.h"
+
+namespace tarvik {
+
+struct GpuMesh {
+  GlBuffer vertices;
+  GlBuffer indices;
+};
+
+struct GpuTexture {
+  GlTexture pixels;
+  // Once it has been drawn into:
+  std::optional<GlFramebuffer> framebuffer;
+  std::optional<GlRenderbuffer> depth;
+};
+
+/// The graphics card: it takes meshes and textures as they are needed, and counts what is drawn.
+/// Wherever a target is asked for, null is the screen.
+class Gpu {
+ public:
+  DrawStats stats;
+
+  /// Makes the context current, and starts afresh when that is a new one.
+  static Gpu& Current();
+
+  /// Compiles the variant when it is first asked for.
+  Shader& Use(const std::string& shader, const std::string& defines = {});
+  /// The bytes of the `Pass` block of common.glsl.
+  void SetPassBlock(std::span<const std::byte> block);
+  /// Runs the texture's put-off fill. That may itself draw, so it comes before a pass begins.
+  static void Fill(Texture& texture);
+  void BindMainTexture(Texture& texture);
+
+  /// Gives the target's size in pixels.
+  Vec2 BindTarget(Texture* target);
+  void BindShadowTarget();
+  void Draw(const DrawItem& item);
+  void Finish() { glFinish(); }
+  /// The screen comes out opaque.
+  Texture Read(Texture* target);
+
+ private:
+  Gpu();
+  GpuTexture& Upload(Texture& texture);
+  const GpuMesh& Upload(const Mesh& mesh);
+  void BindInstances(std::span<const MeshInstance> instances);
+
+  std::map<std::pair<std::string, std::string>, Shader> shaders;
+  GlBuffer passBlock;
+  GlBuffer instanceStream;
+  GpuMesh stream;
+  GlTexture shadowMap;
+  GlFramebuffer shadowTarget;
+  std::optional<Texture> offScreen;
+};
+
+}  // namespace tarvik

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/render/environment.h"
+#include "platform/render/graphics.h"
+
+namespace tarvik {
+
+class Camera;
+class DrawQueue;
+class Light;
+class Renderer;
+
+/// The service that knows every enabled camera, light and renderer, and ties drawing to the frame.
+/// It needs no graphics card itself.
+class Stage : public Tracked {
+ public:
+  std::vector<Ref<Camera>> cameras;
+  std::vector<Ref<Light>> lights;
+  Environment environment;
+  Event<DrawList&> onOverlay;
+  DrawStats lastFrame;
+  std::vector<std::string> screenshotPaths;  ///< to be saved at the end of this frame
+
+  static Stage& Current();
+  Stage();
+
+  void Add(Renderer& renderer);
+  void Remove(Renderer& renderer);
+  /// Fills the queue with what its view sees.
+  void Gather(DrawQueue& queue, bool castersOnly) const;
+  uint64_t NextEffectSeed() { return ++effectCount; }
+
+ private:
+  static void SetVisible(Renderer& renderer, bool visible);
+  void UpdateVisibility();
+  void SaveScreenshots();
+
+  std::vector<Ref<Renderer>> renderers;
+  uint64_t effectCount = 0;
+};
+
+}  // namespace tarvik

@@ -1,0 +1,34 @@
+#include "platform/render/graphics.h"
+
+#include "platform/render/detail/context.h"
+#include "platform/render/detail/frame.h"
+#include "platform/render/detail/gpu.h"
+#include "platform/render/detail/stage.h"
+
+namespace tarvik::Graphics {
+
+void AttachWindow() { Context::SetWindowed(true); }
+
+void DetachWindow() { Context::SetWindowed(false); }
+
+Event<DrawList&>& OnOverlay() { return Stage::Current().onOverlay; }
+
+DrawStats Stats() { return Stage::Current().lastFrame; }
+
+void DrawNow() {
+  DrawFrame();
+  Gpu::Current().Finish();
+}
+
+Texture Capture() {
+  DrawFrame();
+  return Gpu::Current().Read(nullptr);
+}
+
+bool SaveScreenshot(const std::string& path) { return Capture().SavePng(path); }
+
+void RequestScreenshot(std::string path) {
+  Stage::Current().screenshotPaths.push_back(std::move(path));
+}
+
+}  // namespace tarvik::Graphics
