@@ -1,0 +1,152 @@
+#include "platform/render/terrain_renderer.h"
+
+#include <algorithm>
+
+#include "platform/math/random.h"
+#include "platform/physics/terrain.h"
+#include "platform/render/detail/draw_queue.h"
+#include "platform/render/texture.h"
+
+namespace tarvik {
+namespace {
+
+/// Even flat ground keeps facets no larger than this part of their distance, for light and fog.
+constexpr float kLargestFacet = 0.07f;
+
+/// The height at a grid point of ground that is drawn through every `step`-th point only.
+float CoarseHeight(const TerrainData& data, glm::ivec2 point, int step) {
+  const glm::ivec2 corner = point / step * step;
+  const Vec2 part = Vec2(point - corner) / static_cast<float>(step);
+  const auto at = [&](int x, int z) {
+    return data.Height(corner.x + x * step, corner.y + z * step);
+  };
+  const float beyond = part.x + part.y - 1;
+  return beyond <= 0 ? -beyond * at(0, 0) + part.x * at(1, 0) + part.y * at(0, 1)
+                     : beyond * at(1, 1) + (1 - part.y) * at(1, 0) + (1 - part.x) * at(0, 1);
+}
+
+}  // namespace
+
+TerrainRenderer::TerrainRenderer() {
+  castsShadows = false;
+  OwnMaterial()->shading = Material::Shading::Faceted;
+}
+
+void TerrainRenderer::OnCreate() {
+  data = Object().Get<Terrain>()->data;
+  if (!data) return;
+  const auto [low, high] = std::ranges::minmax(data->Heights());
+  localBounds = {{0, low, 0}, {data->Size().x, high, data->Size().y}};
+}
+
+Bounds TerrainRenderer::WorldBounds() const {
+  return {localBounds.min + Object().Position(), localBounds.max + Object().Position()};
+}
+
+void TerrainRenderer::BuildSurface() {
+  const glm::ivec2 points(data->CellsX() + 1, data->CellsZ() + 1);
+  // Colour comes from a texture, so that tracks and shores keep their shape at every level.
+  auto colors = std::make_shared<Texture>(points.x, points.y);
+  RandomStream random;
+  surface.vertices.reserve(data->Heights().size());
+  for (int z = 0; z < points.y; ++z) {
+    for (int x = 0; x < points.x; ++x) {
+      const Vec3 normal(data->Height(x - 1, z) - data->Height(x + 1, z), 2 * data->CellSize(),
+                        data->Height(x, z - 1) - data->Height(x, z + 1));
+      surface.vertices.push_back({data->Point(x, z), Normalized(normal),
+                                  kWhite.Shaded(1 + random.Float(-mottling, mottling)),
+                                  (Vec2(x, z) + 0.5f) / Vec2(points)});
+      colors->SetPixel(x, z, data->ColorAt(x, z));
+    }
+  }
+  OwnMaterial()->SetTexture(Material::kMainTexture, std::move(colors));
+}
+
+void TerrainRenderer::BuildChunks() {
+  chunksAcross = (data->CellsX() + kChunkCells - 1) / kChunkCells;
+  for (int firstZ = 0; firstZ < data->CellsZ(); firstZ += kChunkCells) {
+    for (int firstX = 0; firstX < data->CellsX(); firstX += kChunkCells) {
+      Chunk& chunk = chunks.emplace_back(glm::ivec2(firstX, firstZ));
+      for (int z = firstZ; z <= std::min(firstZ + kChunkCells, data->CellsZ()); ++z) {
+        for (int x = firstX; x <= std::min(firstX + kChunkCells, data->CellsX()); ++x) {
+          chunk.bounds.Include(data->Point(x, z));
+          for (int level = 1; level < kLevels; ++level) {
+            const float error = data->Height(x, z) - CoarseHeight(*data, {x, z}, 1 << level);
+            chunk.errors[level] = std::max(chunk.errors[level], std::abs(error));
+          }
+        }
+      }
+    }
+  }
+}
+
+int TerrainRenderer::StepAt(glm::ivec2 point, int otherwise) const {
+  if (point.x < 0 || point.y < 0 || point.x >= data->CellsX() || point.y >= data->CellsZ()) {
+    return otherwise;
+  }
+  return chunks[point.y / kChunkCells * chunksAcross + point.x / kChunkCells].step;
+}
+
+void TerrainRenderer::AddTriangles(const Chunk& chunk, std::vector<uint32_t>& indices) const {
+  const int step = chunk.step;
+  const auto edgeStep = [&](int x, int z) {
+    return std::max(step, StepAt(chunk.first + glm::ivec2(x, z), step));
+  };
+  const int west = edgeStep(-1, 0), east = edgeStep(kChunkCells, 0);
+  const int south = edgeStep(0, -1), north = edgeStep(0, kChunkCells);
+  // On the edge with a coarser neighbour, points fall back onto the neighbour's, leaving no crack.
+  const auto indexOf = [&](int x, int z) -> uint32_t {
+    const int alongZ = x == 0 ? west : x == kChunkCells ? east : 1;
+    const int alongX = z == 0 ? south : z == kChunkCells ? north : 1;
+    return std::min(chunk.first.y + z - z % alongZ, data->CellsZ()) * (data->CellsX() + 1) +
+           std::min(chunk.first.x + x - x % alongX, data->CellsX());
+  };
+  const auto add = [&](uint32_t a, uint32_t b, uint32_t c) {
+    if (a != b && b != c && a != c) indices.insert(indices.end(), {a, b, c});
+  };
+  for (int z = 0; z < kChunkCells; z += step) {
+    for (int x = 0; x < kChunkCells; x += step) {
+      // The last corner gives a facet its shade.
+      add(indexOf(x, z + step), indexOf(x + step, z), indexOf(x, z));
+      add(indexOf(x + step, z), indexOf(x, z + step), indexOf(x + step, z + step));
+    }
+  }
+}
+
+void TerrainRenderer::Submit(DrawQueue& queue) {
+  if (!data) return;
+  if (chunks.empty()) {
+    BuildSurface();
+    BuildChunks();
+  }
+  const Vec3 origin = Object().Position();
+  std::vector<std::pair<DrawItem, const Chunk*>> seen;
+  for (Chunk& chunk : chunks) {
+    const Bounds bounds{chunk.bounds.min + origin, chunk.bounds.max + origin};
+    const float distance = queue.view.DistanceTo(bounds) / queue.view.zoom;
+    int level = 0;
+    while (level + 1 < kLevels && chunk.errors[level + 1] <= distance * tolerance &&
+           (2 << level) * data->CellSize() <= distance * kLargestFacet) {
+      ++level;
+    }
+    chunk.step = 1 << level;
+    if (queue.view.Sees(bounds, Object().Layer())) {
+      seen.emplace_back(queue.ItemFor(*this, surface, bounds), &chunk);
+    }
+  }
+  std::ranges::sort(seen, {}, [](const auto& entry) { return entry.first.distance; });
+
+  std::array<DrawItem, 4> byLight;
+  for (const auto& [item, chunk] : seen) {
+    DrawItem& joined = byLight[2 * item.lamplit + item.shadowed];
+    if (!joined.mesh) joined = item;
+    AddTriangles(*chunk, joined.indices);
+  }
+  for (DrawItem& item : byLight) {
+    if (item.indices.empty()) continue;
+    item.instances = {{Compose(origin)}};
+    queue.AddParts(*this, std::move(item));
+  }
+}
+
+}  // namespace tarvik
