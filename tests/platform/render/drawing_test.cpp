@@ -1,0 +1,293 @@
+#include <filesystem>
+
+#include "platform/core/errors.h"
+#include "platform/physics/terrain.h"
+#include "platform/render/camera.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/environment.h"
+#include "platform/render/graphics.h"
+#include "platform/render/instanced_renderer.h"
+#include "platform/render/light.h"
+#include "platform/render/mesh_builder.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/picture.h"
+#include "platform/render/terrain_renderer.h"
+#include "platform/scene/scenes.h"
+#include "support/engine_test.h"
+
+namespace tarvik {
+namespace {
+
+constexpr int kWidth = 160, kHeight = 120;
+
+std::shared_ptr<Mesh> BoxMesh(Vec3 size = kOne) {
+  MeshBuilder builder;
+  builder.Box(kZero, size);
+  return builder.Build();
+}
+
+Vec3 Rgb(Color color) { return {color.r, color.g, color.b}; }
+
+testing::AssertionResult Shows(Color actual, Color expected) {
+  return Near(Rgb(actual), Rgb(expected), 0.03f);
+}
+
+/// A camera at the origin that looks along z, into black.
+class DrawingTest : public EngineTest {
+ public:
+  DrawingTest() {
+    Screen::Resize(kWidth, kHeight);
+    camera->clear = Camera::Clear::Color;
+  }
+
+  MeshRenderer& AddBox(Vec3 position, std::shared_ptr<Material> material, Vec3 size = kOne) {
+    return SceneObject::Create("Box").SetPosition(position).Add<MeshRenderer>(BoxMesh(size), material);
+  }
+
+  Light& AddLight(Light::Kind kind, Vec3 position, Vec3 angles) {
+    return SceneObject::Create("Light").SetWorldPose({position, Euler(angles)}).Add<Light>(kind);
+  }
+
+  /// The colour on the screen where that point of the world is.
+  Color At(Vec3 point) {
+    return Graphics::Capture().Sample(Vec2(camera->WorldToScreen(point)) / Screen::Size());
+  }
+
+  Ref<Camera> camera = SceneObject::Create("Camera").Add<Camera>();
+};
+
+TEST_F(DrawingTest, ThingsAppearWhereTheCameraProjectsThem) {
+  camera->Object().SetWorldPose({{3, 1, -2}, Euler(10, 40, 0)});
+  const Vec3 upRight = camera->Object().PointToWorld({3, 2, 10});
+  AddBox(upRight, Material::Unlit(kRed));
+  for (bool orthographic : {false, true}) {
+    camera->orthographic = orthographic;
+    const Vec3 point = camera->WorldToScreen(upRight);
+    EXPECT_GT(point.x, kWidth / 2 + 20);
+    EXPECT_GT(point.y, kHeight / 2 + 10);
+    EXPECT_TRUE(Shows(At(upRight), kRed));
+    EXPECT_TRUE(Shows(Graphics::Capture().Pixel(kWidth / 2, kHeight / 2), kBlack));
+    const Ray ray = camera->ScreenPointToRay(point);
+    EXPECT_TRUE(Near(ray.At(Distance(ray.origin, upRight)), upRight));
+  }
+}
+
+TEST_F(DrawingTest, LayersCullDistancesAndDeeperCamerasDecideWhatShows) {
+  const Vec3 place(0, 0, 20);
+  AddBox(place, Material::Unlit(kRed), Vec3(3)).Object().SetLayer(3);
+  AddBox(place * 2.f, Material::Unlit(kGreen), Vec3(6)).Object().SetLayer(4);
+  EXPECT_TRUE(Shows(At(place), kRed));
+  camera->layerCullDistances[3] = 10;
+  EXPECT_TRUE(Shows(At(place), kGreen));
+
+  camera->layerCullDistances[3] = 0;
+  camera->layers = {3};
+  Camera& over = SceneObject::Create("Over").Add<Camera>();
+  over.clear = Camera::Clear::Depth;
+  over.layers = {4};
+  over.depth = 1;
+  EXPECT_TRUE(Shows(At(place), kGreen));
+  over.depth = -1;
+  EXPECT_TRUE(Shows(At(place), kRed));
+}
+
+TEST_F(DrawingTest, SeeThroughThingsBlendFromBackToFrontUnlessTheirQueueSaysOtherwise) {
+  const auto pane = [&](float z, Color color) {
+    auto material = Material::Transparent(color.WithAlpha(0.5f));
+    material->shading = Material::Shading::Unlit;
+    AddBox({0, 0, z}, material);
+    return material;
+  };
+  pane(3, kRed);
+  const auto far = pane(6, kBlue);
+  EXPECT_TRUE(Shows(At(kForward), {0.5f, 0, 0.25f}));
+  ++far->renderQueue;
+  EXPECT_TRUE(Shows(At(kForward), {0.25f, 0, 0.5f}));
+}
+
+TEST_F(DrawingTest, TheSunCastsShadowsAndLampsLightTheirCones) {
+  camera->Object().SetWorldPose({{0, 10, -5}, Euler(50, 0, 0)});
+  Environment::Current().ambientIntensity = 0;
+  AddBox({0, -0.5f, 0}, {}, {400, 1, 400});
+  AddBox({-3, 3, 4}, {}, {2, 0.2f, 2});
+  Light& sun = AddLight(Light::Kind::Directional, kZero, {45, 90, 0});
+  const Vec3 shaded(0, 0, 4), open(4, 0, 4);
+  EXPECT_NEAR(At(open).g, 0.707f, 0.03f);
+  EXPECT_LT(At(shaded).g, 0.15f);
+
+  sun.SetEnabled(false);
+  Light& lamp = AddLight(Light::Kind::Spot, {0, 3, 4}, {90, 0, 0});
+  EXPECT_GT(At(shaded).g, 0.6f);
+  EXPECT_LT(At(open).g, 0.02f);
+  lamp.kind = Light::Kind::Point;
+  EXPECT_GT(At(open).g, 0.2f);
+}
+
+TEST_F(DrawingTest, FogSwallowsFarThingsAndTheSkyFollowsTheSun) {
+  camera->clear = Camera::Clear::Sky;
+  Environment& environment = Environment::Current();
+  environment.fogDensity = 0.02f;
+  environment.sky->SetFloat(Sky::kCloudCover, 0);
+  AddBox({0, 0, 200}, Material::Unlit(kRed), Vec3(30));
+  EXPECT_TRUE(Shows(At(kForward), environment.fogColor));
+
+  camera->Object().SetRotation(Euler(-70, 0, 0));
+  const Vec3 high = camera->Object().Forward();
+  Light& sun = AddLight(Light::Kind::Directional, kZero, {30, 0, 0});
+  EXPECT_GT(At(high).b, At(high).r + 0.3f);
+  sun.Object().SetForward(-high);
+  EXPECT_GT(At(high).r, 0.95f);
+  sun.Object().SetRotation(Euler(-30, 0, 0));
+  EXPECT_LT(At(high).b, 0.3f);
+
+  Scenes::Add({"Next", [] {}});
+  Scenes::Load("Next");
+  Step();
+  EXPECT_EQ(Environment::Current().fogDensity, 0);
+}
+
+TEST_F(DrawingTest, CopiesShareACallAndThoseOutOfSightCostNothing) {
+  const auto fine = BoxMesh();
+  const auto coarse = std::make_shared<Mesh>(*fine);
+  coarse->indices.resize(3);
+  auto& field = SceneObject::Create("Field").Add<InstancedRenderer>(
+      std::vector<InstancedRenderer::Detail>{{fine, 20}, {coarse, 100}}, Material::Unlit());
+  for (float z : {-10, 10, 15, 50, 60, 70, 150}) field.Add(Compose({0, 0, z}), kGreen);
+  for (float z : {-5, 12, 13}) {
+    SceneObject::Create("Crate").SetPosition({2, 0, z}).Add<MeshRenderer>(fine);
+  }
+  EXPECT_TRUE(Shows(At(kForward), kGreen));
+  EXPECT_EQ(Graphics::Stats().drawCalls, 3);
+  EXPECT_EQ(Graphics::Stats().triangles, 2 * 12 + 3 + 2 * 12);
+}
+
+TEST_F(DrawingTest, ASkinFollowsItsBonesOnTheScreenAndWhenBaked) {
+  MeshBuilder builder;
+  builder.Box(kZero, kOne);
+  builder.Bone(1).Box({2, 0, 0}, kOne);
+  SceneObject& body = SceneObject::Create("Body").SetPosition({0, 0, 8});
+  SceneObject& arm = body.AddChild("Arm", {1, 0, 0});
+  auto& skin = body.Add<SkinnedRenderer>(builder.Build(), Material::Unlit(kRed));
+  skin.SetBones({body, arm});
+  arm.SetLocalRotation(Euler(0, 0, 90));
+
+  EXPECT_TRUE(Shows(At({1, 1, 8}), kRed));
+  EXPECT_TRUE(Shows(At({2.2f, 0, 8}), kBlack));
+  EXPECT_EQ(Graphics::Stats().drawCalls, 1);
+  Mesh baked;
+  skin.Bake(baked);
+  EXPECT_TRUE(Near(baked.LocalBounds().max, {1.5f, 1.5f, 0.5f}));
+}
+
+TEST_F(DrawingTest, TheOverlayClipsKeepsItsOrderAndShowsChangedAndDrawnTextures) {
+  auto painted = std::make_shared<Texture>(2, 2, kBlue);
+  painted->filter = Texture::Filter::Nearest;
+  Camera& mirror = SceneObject::Create("Mirror").Add<Camera>();
+  mirror.clear = Camera::Clear::Color;
+  mirror.background = kYellow;
+  mirror.target = std::make_shared<Texture>(8, 8);
+  const Rect whole{0, 0, 1, 1};
+  Graphics::OnOverlay().Add([=, target = mirror.target](DrawList& list) {
+    list.AddQuad(nullptr, {0, 0, 40, 40}, whole, kRed);
+    list.AddQuad(painted, {20, 0, 40, 40}, whole, kWhite);
+    list.AddQuad(target, {0, 80, 20, 20}, whole, kWhite);
+    list.AddQuad(painted, {100, 80, 20, 20}, whole, kWhite);
+    list.PushClip(Rect{50, 0, 30, 10});
+    list.AddQuad(nullptr, {0, 0, 160, 120}, whole, kGreen);
+    list.PopClip();
+  });
+  Graphics::DrawNow();
+  painted->SetPixel(0, 1, kWhite);
+
+  const Texture screen = Graphics::Capture();
+  const std::tuple<int, int, Color> cases[] = {{10, 5, kRed},   {30, 5, kBlue},  {30, 30, kWhite},
+                                               {55, 5, kGreen}, {90, 5, kBlack}, {10, 90, kYellow}};
+  for (const auto& [x, y, color] : cases) EXPECT_TRUE(Shows(screen.Pixel(x, y), color)) << x << "," << y;
+  EXPECT_EQ(Graphics::Stats().drawCalls, 4);
+}
+
+TEST_F(DrawingTest, APictureIsTakenOnlyWhenDrawnAndFramesItsSubject) {
+  int builds = 0;
+  const auto picture = PictureOf({"Crate",
+                                  [&](SceneObject& root) {
+                                    ++builds;
+                                    root.AddChild("Far", {40, 5, 0})
+                                        .Add<MeshRenderer>(BoxMesh(), Material::Unlit(kRed));
+                                  }},
+                                 {.width = 40, .height = 20, .viewAngles = kZero, .margin = 0.1f});
+  Graphics::OnOverlay().Add([picture](DrawList& list) {
+    list.AddQuad(picture, {0, 0, 40, 20}, {0, 0, 1, 1}, kWhite);
+  });
+  Step();
+  EXPECT_EQ(builds, 0);
+  Graphics::DrawNow();
+  EXPECT_TRUE(Shows(Graphics::Capture().Pixel(20, 10), kRed));
+  EXPECT_EQ(builds, 1);
+  EXPECT_EQ(picture->Pixel(20, 2), kRed);
+  EXPECT_EQ(picture->Pixel(20, 1).a, 0);
+  EXPECT_EQ(picture->Pixel(10, 10).a, 0);
+}
+
+TEST_F(DrawingTest, RoughGroundLosesTrianglesWithDistanceButShowsNoCracks) {
+  auto data = std::make_shared<TerrainData>(100, 90, 2, std::vector<TerrainTexture>{{"Grass", kGreen}});
+  RandomStream random;
+  data->Shape([&](Vec2) { return random.Float(0, 1.5f); });
+  SceneObject& ground = SceneObject::Create("Ground");
+  ground.Add<Terrain>(data);
+  ground.Add<TerrainRenderer>().tolerance = 1;
+  camera->Object().SetWorldPose({{100, 50, 90}, Euler(90, 0, 0)});
+  camera->fieldOfView = 100;
+  camera->background = kRed;
+
+  const Texture screen = Graphics::Capture();
+  int holes = 0;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) holes += screen.Pixel(x, y).r > 0.5f;
+  }
+  EXPECT_EQ(holes, 0);
+  EXPECT_LT(Graphics::Stats().triangles, 100 * 90);
+}
+
+TEST_F(DrawingTest, ParticlesBurstShowAndDie) {
+  auto& sparks = SceneObject::Create("Sparks").SetPosition({0, 0, 5}).Add<ParticleSystem>();
+  sparks.burst = 10;
+  sparks.duration = 0.1f;
+  sparks.size = {1};
+  sparks.additive = true;
+  sparks.color = kRed;
+  Step(3);
+  EXPECT_EQ(sparks.Count(), 10);
+  EXPECT_TRUE(Shows(At(kForward), kRed));
+  Simulate(1.1f);
+  EXPECT_EQ(sparks.Count(), 0);
+  EXPECT_FALSE(sparks.IsPlaying());
+}
+
+TEST_F(DrawingTest, VisibilityIsReportedInFramesThatAreNotDrawn) {
+  struct Watcher : Component {
+    std::string heard;
+    void OnBecameVisible() override { heard += "+"; }
+    void OnBecameInvisible() override { heard += "-"; }
+  };
+  MeshRenderer& box = AddBox({0, 0, 5}, {});
+  const Watcher& watcher = box.Object().Add<Watcher>();
+  for (float z : {5, 6, -5, 5}) {
+    box.Object().SetPosition({0, 0, z});
+    Step();
+  }
+  box.SetEnabled(false);
+  EXPECT_EQ(watcher.heard, "+-+-");
+  EXPECT_EQ(Graphics::Stats().drawCalls, 0);
+}
+
+TEST_F(DrawingTest, ScreenshotsAreSavedOrTheirFailureIsTold) {
+  const std::string path = dataFolder.Path() + "/shot.png";
+  Graphics::RequestScreenshot(path);
+  Graphics::RequestScreenshot(dataFolder.Path() + "/missing/shot.png");
+  Step();
+  EXPECT_GT(std::filesystem::file_size(path), 100u);
+  EXPECT_TRUE(TakeLog("missing/shot.png"));
+}
+
+}  // namespace
+}  // namespace tarvik
