@@ -15,7 +15,7 @@ vec3 SunColor() { return mix(kDusk, kNoon, smoothstep(0.0, 0.4, uSunInSky.y)); }
 
 vec3 BareSky(vec3 way) {
   float height = clamp(way.y, 0.0, 1.0);
-  float haze = pow(1.0 - height * 0.999, 1.9 / max(uWeather.x, 0.05));
+  float haze = pow(1.0 - height * 0.999, 1.35 / max(uWeather.x, 0.05));
   vec3 color = mix(mix(uNight.rgb, uZenith.rgb, Daylight()), uFog.rgb, haze);
   // The glow ends at the horizon, where the sky must match the fogged land.
   float glow = pow(max(dot(way, uSunInSky.xyz), 1e-4), 4.0 / max(uWeather.x, 0.05));

@@ -32,8 +32,8 @@ uniform vec4 uColor;
 uniform vec4 uEmission;
 uniform vec4 uTextureOffset;
 
-const vec3 kFromGround = vec3(0.72, 0.66, 0.58);
-const vec3 kFromSky = vec3(0.98, 1.03, 1.12);
+const vec3 kFromGround = vec3(0.86, 0.8, 0.7);
+const vec3 kFromSky = vec3(0.96, 1.02, 1.16);
 
 void main() {
   mat4x3 placement = Placement();
@@ -51,7 +51,7 @@ void main() {
   vec3 sun = uSunlight.rgb * max(facing, 0.0);
   // The sun's side of the sky is brighter, which keeps the facets apart in the shade too.
   vec3 ambient = uAmbient.rgb * mix(kFromGround, kFromSky, normal.y * 0.5 + 0.5);
-  vColor.rgb *= ambient * (1.0 + 0.14 * facing) + sun;
+  vColor.rgb *= ambient * (1.0 + 0.1 * facing) + sun;
 #endif
   vColor.rgb += uEmission.rgb;
 #ifdef SHADOWED

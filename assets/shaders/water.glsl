@@ -33,7 +33,7 @@ void main() {
   vec4 waves = Wave(place.x * vec4(0.21, -0.13, 0.47, -0.71) + place.y * vec4(0.11, 0.29, -0.53, -0.37) +
                     uEye.w * vec4(0.17, 0.21, 0.31, 0.37));
   // Far ripples would only flicker.
-  vec2 slope = (waves.xy + waves.wz * 0.6) * min(nearness * 1.1, 0.05);
+  vec2 slope = (waves.xy + waves.wz * 0.6) * min(nearness * 3.0, 0.05);
   vec3 mirrored = vec3(way.x + slope.x, abs(way.y) + slope.y, way.z + slope.x - slope.y);
 
   float grazing = clamp(1.0 - mirrored.y * 1.5, 0.0, 1.0);

@@ -1,6 +1,7 @@
 #include "content/game.h"
 
 #include "content/sound/sounds.h"
+#include "content/levels/forest.h"
 #include "platform/scene/scenes.h"
 
 namespace tarvik {
@@ -9,7 +10,7 @@ namespace {
 void RegisterResources() { Sounds::Register(); }
 
 /// The game opens on the first scene. The preloader is found by being the last.
-void RegisterScenes() {}
+void RegisterScenes() { Scenes::Add({"Forest", BuildForest}); }
 
 }  // namespace
 

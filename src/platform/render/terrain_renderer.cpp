@@ -12,6 +12,7 @@ namespace {
 
 /// Even flat ground keeps facets no larger than this part of their distance, for light and fog.
 constexpr float kLargestFacet = 0.07f;
+constexpr int kCoverPixels = 1024;
 
 /// The height at a grid point of ground that is drawn through every `step`-th point only.
 float CoarseHeight(const TerrainData& data, glm::ivec2 point, int step) {
@@ -23,6 +24,42 @@ float CoarseHeight(const TerrainData& data, glm::ivec2 point, int step) {
   const float beyond = part.x + part.y - 1;
   return beyond <= 0 ? -beyond * at(0, 0) + part.x * at(1, 0) + part.y * at(0, 1)
                      : beyond * at(1, 1) + (1 - part.y) * at(1, 0) + (1 - part.x) * at(0, 1);
+}
+
+/// The ground's colour between four grid points. The strongest texture is favoured, which gives
+/// tracks and shores an edge although the grid is coarse.
+Vec3 CoverColor(const TerrainData& data, std::span<const Vec4> cornerWeights, Vec2 part) {
+  const Vec4 shares((1 - part.x) * (1 - part.y), part.x * (1 - part.y), (1 - part.x) * part.y,
+                    part.x * part.y);
+  Vec4 sum(0);
+  for (size_t texture = 0; texture < cornerWeights.size(); ++texture) {
+    const float weight = glm::dot(cornerWeights[texture], shares);
+    sum += Channels(data.Textures()[texture].color.WithAlpha(1)) * (weight * weight * weight);
+  }
+  return sum.a > 0 ? Vec3(sum) / sum.a : kOne;
+}
+
+/// A picture of the ground from above, with a little grain.
+std::shared_ptr<Texture> PaintCover(const TerrainData& data, float grain) {
+  const int perCell = std::clamp(kCoverPixels / std::max(data.CellsX(), data.CellsZ()), 1, 8);
+  auto cover = std::make_shared<Texture>(data.CellsX() * perCell, data.CellsZ() * perCell);
+  RandomStream random;
+  std::vector<Vec4> weights(data.Textures().size());
+  for (int z = 0; z < data.CellsZ(); ++z) {
+    for (int x = 0; x < data.CellsX(); ++x) {
+      for (int i = 0; i < std::ssize(weights); ++i) {
+        weights[i] = {data.Weight(x, z, i), data.Weight(x + 1, z, i), data.Weight(x, z + 1, i),
+                      data.Weight(x + 1, z + 1, i)};
+      }
+      for (int i = 0; i < perCell * perCell; ++i) {
+        const glm::ivec2 pixel(i % perCell, i / perCell);
+        const Vec3 color = CoverColor(data, weights, (Vec2(pixel) + 0.5f) / Vec2(perCell)) *
+                           (1 + random.Float(-grain, grain));
+        cover->SetPixel(x * perCell + pixel.x, z * perCell + pixel.y, {color.r, color.g, color.b});
+      }
+    }
+  }
+  return cover;
 }
 
 }  // namespace
@@ -45,8 +82,6 @@ Bounds TerrainRenderer::WorldBounds() const {
 
 void TerrainRenderer::BuildSurface() {
   const glm::ivec2 points(data->CellsX() + 1, data->CellsZ() + 1);
-  // Colour comes from a texture, so that tracks and shores keep their shape at every level.
-  auto colors = std::make_shared<Texture>(points.x, points.y);
   RandomStream random;
   surface.vertices.reserve(data->Heights().size());
   for (int z = 0; z < points.y; ++z) {
@@ -55,11 +90,11 @@ void TerrainRenderer::BuildSurface() {
                         data->Height(x, z - 1) - data->Height(x, z + 1));
       surface.vertices.push_back({data->Point(x, z), Normalized(normal),
                                   kWhite.Shaded(1 + random.Float(-mottling, mottling)),
-                                  (Vec2(x, z) + 0.5f) / Vec2(points)});
-      colors->SetPixel(x, z, data->ColorAt(x, z));
+                                  Vec2(x, z) / Vec2(points - 1)});
     }
   }
-  OwnMaterial()->SetTexture(Material::kMainTexture, std::move(colors));
+  // Colour comes from a texture, so that tracks and shores keep their shape at every level.
+  OwnMaterial()->SetTexture(Material::kMainTexture, PaintCover(*data, mottling));
 }
 
 void TerrainRenderer::BuildChunks() {

@@ -8,14 +8,14 @@
 namespace tarvik::Plants {
 namespace {
 
-constexpr Color kBark = Color::Hex(0x6b4a32);
+constexpr Color kBark = Color::Hex(0x7a573b);
 constexpr Color kBirchBark = Color::Hex(0xe2dccb);
-constexpr Color kNeedles = Color::Hex(0x35714a);
-constexpr Color kBushLeaves = Color::Hex(0x5a8a3c);
+constexpr Color kNeedles = Color::Hex(0x3f7d4e);
+constexpr Color kBushLeaves = Color::Hex(0x659742);
 constexpr Color kStone = Color::Hex(0x97948a);
 
 // Metres up to which a tree's levels of detail are used.
-constexpr float kNear = 55, kMiddle = 140, kFar = 420;
+constexpr float kNear = 55, kMiddle = 170, kFar = 480;
 
 std::shared_ptr<Mesh> Model(const std::function<void(MeshBuilder&)>& draw) {
   MeshBuilder mesh;
@@ -58,27 +58,42 @@ Details Spruce() {
 }
 
 Details Birch(Color leaves) {
-  const auto fine = Model([=](MeshBuilder& mesh) {
-    mesh.Paint(kBirchBark).Tube({{0, -0.6f, 0}, {0.12f, 2.2f, 0}, {0, 5.5f, 0.1f}}, 0.26f, 0.13f, 5);
-    mesh.Cone({0.1f, 2.6f, 0}, {1.5f, 4.9f, 0.4f}, 0.11f, 0, 4);
-    mesh.Paint(leaves).Ellipsoid({0, 6.6f, 0}, {2.1f, 2.3f, 2.1f}, 7, 4).Roughen(0.3f).Mottle(0.07f);
-    mesh.Paint(leaves.Shaded(0.92f));
-    for (Vec3 center : {Vec3(1.6f, 5.1f, 0.4f), Vec3(-1.3f, 4.9f, -0.7f)}) {
-      mesh.Ellipsoid(center, {1.5f, 1.3f, 1.5f}, 6, 3).Roughen(0.22f).Mottle(0.07f);
-    }
-  });
-  const auto crown = [=](MeshBuilder& mesh, int sides, int bands) {
-    Spire(mesh.Paint(kBirchBark), -0.6f, 8, 0.34f, 3);
-    mesh.Paint(leaves).Ellipsoid({0, 6.1f, 0}, {2.8f, 2.8f, 2.6f}, sides, bands).Roughen(0.3f);
+  struct Clump {
+    Vec3 center;
+    float radius, shade;
   };
-  return {{fine, kNear},
-          {Model([&](MeshBuilder& mesh) { crown(mesh, 6, 3); }), kMiddle},
-          {Model([&](MeshBuilder& mesh) { crown(mesh, 4, 3); }), kFar}};
+  static constexpr Clump kCrown[] = {{{0, 7, 0}, 1.9f, 1.06f},
+                                     {{1.5f, 5.3f, 0.5f}, 1.6f, 0.96f},
+                                     {{-1.3f, 5.5f, 0.9f}, 1.5f, 1},
+                                     {{-0.2f, 5, -1.5f}, 1.5f, 0.92f}};
+  const auto crown = [=](MeshBuilder& mesh, int sides, int bands) {
+    for (const Clump& clump : kCrown) {
+      mesh.Paint(leaves.Shaded(clump.shade))
+          .Ellipsoid(clump.center, Vec3(1, 0.9f, 1) * clump.radius, sides, bands)
+          .Turn(Euler(25, 0, 20), clump.center)
+          .Roughen(0.2f)
+          .Mottle(0.06f);
+    }
+  };
+  const auto fine = Model([&](MeshBuilder& mesh) {
+    mesh.Paint(kBirchBark).Tube({{0, -0.6f, 0}, {0.12f, 2.2f, 0}, {0, 6, 0.1f}}, 0.26f, 0.11f, 5);
+    for (const Clump& clump : kCrown) mesh.Cone({0.1f, 2.6f, 0}, clump.center, 0.11f, 0, 3);
+    crown(mesh, 7, 5);
+  });
+  const auto middling = Model([&](MeshBuilder& mesh) {
+    Spire(mesh.Paint(kBirchBark), -0.6f, 8, 0.32f, 3);
+    crown(mesh, 5, 3);
+  });
+  const auto coarse = Model([&](MeshBuilder& mesh) {
+    Spire(mesh.Paint(kBirchBark), -0.6f, 8, 0.32f, 3);
+    mesh.Paint(leaves).Ellipsoid(kUp * 6.f, Vec3(2.7f), 5, 3).Turn(Euler(25, 0, 20), kUp * 6.f);
+  });
+  return {{fine, kNear}, {middling, kMiddle}, {coarse, kFar}};
 }
 
 Details Bush() {
   const auto mesh = Model([](MeshBuilder& mesh) {
-    mesh.Paint(kBushLeaves).Ellipsoid({0, 0.45f, 0}, {1, 0.8f, 1}, 6, 3);
+    mesh.Paint(kBushLeaves).Ellipsoid({0, 0.45f, 0}, {1, 0.8f, 1}, 6, 4);
     mesh.Ellipsoid({0.8f, 0.25f, 0.3f}, {0.7f, 0.55f, 0.7f}, 5, 3);
     mesh.All().Roughen(0.13f).Mottle(0.08f);
   });
@@ -87,7 +102,10 @@ Details Bush() {
 
 Details Boulder() {
   const auto mesh = Model([](MeshBuilder& mesh) {
-    mesh.Paint(kStone).Ellipsoid({0, 0.2f, 0}, {1.1f, 0.8f, 0.85f}, 6, 3).Roughen(0.2f).Mottle(0.06f);
+    mesh.Paint(kStone)
+        .Ellipsoid({0, 0.2f, 0}, {1.1f, 0.8f, 0.85f}, 6, 4)
+        .Roughen(0.2f)
+        .Mottle(0.06f);
   });
   return {{mesh, 160}};
 }

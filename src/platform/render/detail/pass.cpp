@@ -138,6 +138,7 @@ void DrawPass(DrawQueue& queue, const PassSetup& setup) {
   }
   if (setup.sky) {
     SetBlend(Blend::Opaque);
+    glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     DrawSky(gpu, *setup.sky, queue.lighting);
   }
