@@ -1,0 +1,61 @@
+#pragma once
+
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+
+#include <functional>
+#include <vector>
+
+#include "platform/physics/detail/convert.h"
+#include "platform/scene/layers.h"
+
+namespace tarvik::detail {
+
+struct Fixture;
+
+/// Colliders that are filed under one box: all of a body's, or a lone one. A body's box leaves room
+/// for its bones to swing, so they are not looked at until something comes near.
+struct Cluster {
+  std::vector<Fixture*> members;
+  LayerMask layers;  ///< those its members are on
+  LayerMask sensed;  ///< those its triggers react to
+
+  bool IsStirred() const { return stirredSlot >= 0; }
+
+ private:
+  friend class Space;
+
+  btDbvtNode* leaf = nullptr;
+  btDbvtNode* sensorLeaf = nullptr;
+  int stirredSlot = -1;
+};
+
+/// The index that queries and triggers search. It also knows which clusters have stirred, that is,
+/// moved or changed, since the triggers last looked.
+class Space {
+ public:
+  /// Files the cluster, or moves it.
+  void Place(Cluster& cluster, const Bounds& bounds);
+  void Remove(Cluster& cluster);
+  void Stir(Cluster& cluster);
+  /// Rebuilds the tree after many additions, such as a level's; true when it did.
+  bool Rebalance();
+
+  // Colliders on those layers that may be there; their poses are not yet brought up to date.
+  std::vector<Fixture*> Near(const Bounds& region, LayerMask layers) const;
+  std::vector<Fixture*> Along(const Ray& ray, float length, LayerMask layers) const;
+
+  /// Visits, once each, the neighbours of which one has stirred and one may sense the other.
+  void ForEachStirredPair(const std::function<void(Cluster&, Cluster&)>& visit) const;
+  void Settle();
+
+ private:
+  btDbvt all;
+  btDbvt sensors;
+  std::vector<Cluster*> stirred;
+  int additions = 0;
+};
+
+/// Rebuilds a tree that has grown lopsided from being filled in order.
+void Rebalance(btDbvt& tree);
+
+}  // namespace tarvik::detail
