@@ -13,6 +13,7 @@
 #include "platform/physics/detail/overlaps.h"
 #include "platform/physics/detail/space.h"
 #include "platform/physics/physics.h"
+#include "platform/physics/rigidbody.h"
 
 namespace tarvik::detail {
 
