@@ -121,7 +121,7 @@ class Walk {
 
   /// The round foot meets the edge of a level step at a slant; what counts is the step's top.
   Vec3 TopOf(const RayHit& contact) const {
-    if (contact.normal.y > 0.999f) return contact.normal;
+    if (contact.normal.y > 0.99999f) return contact.normal;
     const Vec3 inwards = -Normalized(Horizontal(contact.normal)) * kEdgeInset;
     const Ray down{contact.point + inwards + kUp * (3 * kEdgeInset), -kUp};
     const auto top = Trace(down, 6 * kEdgeInset, Fixture::Of(*contact.collider).Placed());

@@ -101,7 +101,8 @@ Geometry BoxCollider::MakeGeometry(Vec3 scale) const {
 
 Geometry SphereCollider::MakeGeometry(Vec3 scale) const {
   const Vec3 radii = glm::abs(scale * radius);
-  return {.shape = std::make_unique<btSphereShape>(std::max({radii.x, radii.y, radii.z, kThinnest}))};
+  return {.shape =
+              std::make_unique<btSphereShape>(std::max({radii.x, radii.y, radii.z, kThinnest}))};
 }
 
 Geometry CapsuleCollider::MakeGeometry(Vec3 scale) const {
@@ -109,8 +110,8 @@ Geometry CapsuleCollider::MakeGeometry(Vec3 scale) const {
   const Vec3 radii = glm::abs(scale * radius);
   const float round = std::max({radii[(along + 1) % 3], radii[(along + 2) % 3], kThinnest});
   const float straight = std::max(std::abs(height * scale[along]) - 2 * round, 0.f);
-  if (axis == Axis::X) return {.shape = std::make_unique<btCapsuleShapeX>(round, straight)};
-  if (axis == Axis::Z) return {.shape = std::make_unique<btCapsuleShapeZ>(round, straight)};
+  if (axis == CapsuleAxis::X) return {.shape = std::make_unique<btCapsuleShapeX>(round, straight)};
+  if (axis == CapsuleAxis::Z) return {.shape = std::make_unique<btCapsuleShapeZ>(round, straight)};
   return {.shape = std::make_unique<btCapsuleShape>(round, straight)};
 }
 

@@ -91,13 +91,13 @@ class SphereCollider : public Collider {
   float radius;
 };
 
-enum class Axis { X, Y, Z };
+enum class CapsuleAxis { X, Y, Z };
 
 /// Its height runs along `axis` and includes both round ends.
 class CapsuleCollider : public Collider {
  public:
   explicit CapsuleCollider(float radius = 0.5f, float height = 2, Vec3 center = kZero,
-                           Axis axis = Axis::Y)
+                           CapsuleAxis axis = CapsuleAxis::Y)
       : Collider(center), radius(radius), height(height), axis(axis) {}
 
   float Radius() const { return radius; }
@@ -110,7 +110,7 @@ class CapsuleCollider : public Collider {
 
   float radius;
   float height;
-  Axis axis;
+  CapsuleAxis axis;
 };
 
 /// The triangles of a mesh, or the hull round them. It is always the hull as a trigger and as a

@@ -86,10 +86,11 @@ TEST_F(Bodies, AWalkerWrittenThroughHillsStaysOnThemWhetherKinematicOrNot) {
 
 TEST_F(Bodies, AWallHoldsARunningWalkerWithoutThrowingIt) {
   AddFloor();
-  AddBlock("Wall", {0, 2, 5.25f}, {20, 4, 0.5f});
+  AddBlock("Wall", {0, 2, 5.5f}, {20, 4, 1});
   SceneObject& walker = AddWalker(kZero, kForward * 14.f);
   Simulate(3);
-  EXPECT_NEAR(walker.Position().z, 4.8f, 0.3f);
+  // It shows as far into the wall as it has been written since the last step.
+  EXPECT_NEAR(walker.Position().z, 4.9f, 0.3f);
   EXPECT_LT(Length(walker.Get<Rigidbody>()->Velocity()), 0.3f);
 }
 

@@ -22,7 +22,7 @@ TEST_F(Queries, RaysMeetEachShapeAtItsScaledSurfaceFarFromTheOrigin) {
   const std::vector<std::function<void(SceneObject&)>> shapes = {
       [](SceneObject& o) { o.Add<BoxCollider>(Vec3(1, 1, 1), Vec3(0, 0, -0.5f)); },
       [](SceneObject& o) { o.Add<SphereCollider>(1); },
-      [](SceneObject& o) { o.Add<CapsuleCollider>(0.2f, 2, kZero, Axis::Z); },
+      [](SceneObject& o) { o.Add<CapsuleCollider>(0.2f, 2, kZero, CapsuleAxis::Z); },
       [&](SceneObject& o) { o.Add<MeshCollider>(wedge); },
       [&](SceneObject& o) { o.Add<MeshCollider>(wedge, true); }};
   float x = 900;
@@ -39,7 +39,7 @@ TEST_F(Queries, RaysMeetEachShapeAtItsScaledSurfaceFarFromTheOrigin) {
 
 TEST_F(Queries, RaysAgreeWithTheTerrainsSamples) {
   const Terrain& terrain = AddTerrain(Hills);
-  ASSERT_EQ(Terrain::Active(), &terrain);
+  ASSERT_EQ(Terrain::Active().Get(), &terrain);
   for (int i = 0; i < 300; ++i) {
     const Vec3 origin(Random().Float(-100, 100), 12, Random().Float(-100, 100));
     const Vec3 direction = i % 2 ? -kUp : Horizontal(Random().OnSphere()) * 3.f - kUp;

@@ -62,11 +62,13 @@ void Link::Update() {
 void Link::Join(const Body& own, const Body* other) {
   const Vec3 x = Length(joint.shape.axis) > 0 ? Normalized(joint.shape.axis) : kRight;
   const Vec3 z = Cross(x, std::abs(x.y) < 0.99f ? kUp : kForward);
-  ownFrame = ToBullet(Pose{joint.shape.anchor * own.Object().Scale(), LookRotation(z, Cross(z, x))});
+  ownFrame =
+      ToBullet(Pose{joint.shape.anchor * own.Object().Scale(), LookRotation(z, Cross(z, x))});
   otherFrame = ToBullet(own.CurrentPose()) * ownFrame;
   if (other) otherFrame = ToBullet(other->CurrentPose()).inverseTimes(otherFrame);
   if (!joint.automaticConnectedAnchor) {
-    otherFrame.setOrigin(ToBullet(joint.connectedAnchor * (other ? other->Object().Scale() : kOne)));
+    otherFrame.setOrigin(
+        ToBullet(joint.connectedAnchor * (other ? other->Object().Scale() : kOne)));
   }
 }
 
@@ -75,6 +77,7 @@ void Link::Constrain(Body& own, Body* other) {
   constraint = std::make_unique<btGeneric6DofSpring2Constraint>(
       other ? other->Rigid() : btTypedConstraint::getFixedBody(), own.Rigid(),
       FromCenterOfMass(otherFrame, other), FromCenterOfMass(ownFrame, &own), RO_XZY);
+  constraint->setOverrideNumSolverIterations(30);  // with the usual ten, a long arm sags
   const JointShape& shape = joint.shape;
   int axis = 0;
   for (const JointMotion motion : {shape.xMotion, shape.yMotion, shape.zMotion}) {
