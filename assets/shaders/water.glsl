@@ -30,6 +30,9 @@ void main() {
   way *= nearness;
 
   vec2 place = vWorld.xz + uTextureOffset.xy * 0.2;
+  // Bending the plane hides the regularity of the waves.
+  vec4 bend = Wave(place.yxxy * vec4(0.031, 0.043, 0.071, 0.089) + place.xyyx * 0.017);
+  place += bend.xy * 2.4 + bend.wz;
   vec4 waves = Wave(place.x * vec4(0.21, -0.13, 0.47, -0.71) + place.y * vec4(0.11, 0.29, -0.53, -0.37) +
                     uEye.w * vec4(0.17, 0.21, 0.31, 0.37));
   // Far ripples would only flicker.

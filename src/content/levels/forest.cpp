@@ -26,6 +26,8 @@ constexpr Vec2 kLookout{492, 418};
 /// The open slope between the lookout and the lake.
 constexpr Vec2 kGlade{506, 444};
 
+constexpr Color kAutumnLeaves = Color::Hex(0xd99c3c);
+
 enum Cover { kMeadow, kDryGrass, kForestFloor, kTrack, kSand, kRock };
 
 float HeightAt(Vec2 place) {
@@ -141,13 +143,26 @@ void AddNature(const TerrainData& ground) {
       {"Spruces", Plants::Spruce(), Layer::Scenery, 9000, 0.02f, 0.9f, 0.75f, 1.5f, 20},
       {"Birches", Plants::Birch(Color::Hex(0x8fb648)), Layer::Scenery, 2600, 0.2f, 0.45f, 0.8f,
        1.3f, 20},
-      {"AutumnBirches", Plants::Birch(Color::Hex(0xe0a23a)), Layer::Scenery, 1500, 0.2f, 0.35f,
-       0.8f, 1.2f, 20},
+      {"AutumnBirches", Plants::Birch(kAutumnLeaves), Layer::Scenery, 1500, 0.2f, 0.35f, 0.8f, 1.2f,
+       20},
       {"Boulders", Plants::Boulder(), Layer::Scenery, 2200, 0.7f, 0.5f, 0.4f, 1.9f},
       {"Bushes", Plants::Bush(), Layer::Foliage, 5000, 0.5f, 0.7f, 0.6f, 1.4f},
   };
   for (const Strewing& kind : kinds) Strew(nature, ground, kind);
   SowGrass(nature, ground);
+}
+
+/// A few trees set by hand, which frame the view from the lookout and shade the glade.
+void PlantLookoutTrees(const Terrain& terrain) {
+  const auto plant = [&](const char* name, const Plants::Details& details, Vec2 fromLookout) {
+    const Vec2 place = kLookout + fromLookout;
+    SceneObject::Create(name)
+        .SetLayer(Layer::Scenery)
+        .Add<InstancedRenderer>(details)
+        .Add(Compose(terrain.OnGround({place.x, 0, place.y})));
+  };
+  plant("LookoutBirch", Plants::Birch(kAutumnLeaves), {15.5f, 15});
+  plant("LookoutSpruce", Plants::Spruce(), {15, 4});
 }
 
 void AddLake() {
@@ -188,6 +203,7 @@ void BuildForest() {
   const Terrain& terrain = land.Add<Terrain>(ground);
   land.Add<TerrainRenderer>();
   AddNature(*ground);
+  PlantLookoutTrees(terrain);
   AddLake();
   AddMorningLight();
   AddLookout(terrain);
