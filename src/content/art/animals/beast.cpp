@@ -46,7 +46,7 @@ Vec3 Beast::OnTail(float along) const {
 
 Vec3 Beast::OnTrunk(float along) const {
   const Vec3 root = OnHead(Snout() - kForward * shape.head.muzzle.y);
-  return root + AlongBend(shape.head.trunk, shape.head.droop + 18, 100, along);
+  return root + AlongBend(shape.head.trunk, shape.head.droop + 14, 108, along);
 }
 
 Beast::Leg Beast::PlaceLeg(int index) const {

@@ -29,6 +29,7 @@ class BodyModeller {
 
  private:
   std::vector<Section> TorsoSections() const;
+  std::vector<Section> FootSections(const Beast::Leg& leg, float shin) const;
   std::vector<Section> TailSections() const;
   Color TorsoColor(const Face& face) const;
   /// Stripes a striped coat's sections and leaves any other's alone.
@@ -127,30 +128,47 @@ void BodyModeller::AddNeck() {
   }));
 }
 
+std::vector<Section> BodyModeller::FootSections(const Beast::Leg& leg, float shin) const {
+  const BeastShape::Legs& build = shape.legs;
+  const Color feet = shape.Fur(coat.feet);
+  const Vec2 sole(build.foot, build.foot * build.toes);
+  const float height = leg.hock.y - leg.toe.y;
+  if (leg.isFore && beast.IsUpright()) {  // a fist
+    return {{leg.toe + kUp * (height * 0.6f), Vec2(shin * 0.85f), {}, feet},
+            {leg.toe + kUp * (height * 0.1f), Vec2(shin * 0.9f, shin * 1.15f)},
+            {leg.toe - kUp * (height * 0.45f), Vec2(shin * 0.55f, shin * 0.8f)}};
+  }
+  if (leg.toe.z - leg.hock.z > height) {  // lies along the ground
+    const Vec3 ball = leg.toe + kUp * (build.foot * 0.9f);
+    return {{ball, Vec2(build.foot * 1.15f, build.foot * 0.9f), {}, feet},
+            {ball + Vec3(0, -0.3f, 2) * build.foot, Vec2(build.foot * 0.7f, build.foot * 0.5f)}};
+  }
+  const float instep = std::min(build.foot * 1.5f, height * 0.55f);
+  const Vec3 fetlock = Lerp(leg.toe, leg.hock, instep / height);
+  return {{fetlock, Vec2(shin * 0.92f), {}, feet},
+          {leg.toe + kForward * ((sole.y - shin) * 0.8f), sole}};
+}
+
 void BodyModeller::AddLeg(const Beast::Leg& leg) {
   const BeastShape::Legs& build = shape.legs;
   const float thigh = build.thigh * (leg.isFore ? build.fore : 1);
   const float shin = build.shin * (leg.isFore ? std::max(build.fore, 1.f) : 1);
   const Vec2 haunch(std::max(thigh * 0.6f, shin * 1.15f), thigh);
   const float depth = leg.isFore ? shape.torso.chest.y : shape.torso.rump.y;
-  const Vec3 top = Vec3(leg.root.x * 0.7f, leg.root.y + depth * 0.6f, leg.root.z);
-  const Vec2 sole(build.foot, build.foot * build.toes);
-  const Vec3 tread = leg.toe + kForward * (sole.y - shin) * 0.7f;
-  const float instep = std::min(build.foot * 1.1f, (leg.hock.y - leg.toe.y) * 0.4f);
-  const Vec3 fetlock = Lerp(leg.toe, leg.hock, instep * 1.7f / (leg.hock.y - leg.toe.y));
+  const Vec3 top(leg.root.x * 0.7f, leg.root.y + depth * 0.6f, leg.root.z);
+  const Color fur = shape.Fur(coat.main), socks = shape.Fur(coat.socks);
 
-  const Color socks = shape.Fur(coat.socks);
   std::vector<Section> sections = WithStripes(
-      {{top, haunch * 0.55f, leg.bone, shape.Fur(coat.main)},
+      {{top, haunch * Vec2(0.4f, 0.55f), leg.bone, fur},
        {Lerp(leg.root, leg.knee, 0.2f), haunch},
-       {leg.knee, Lerp(Vec2(shin), haunch, 0.45f), leg.bone + 1,
-        Lerp(shape.Fur(coat.main), socks, 0.45f)},
-       {leg.hock, Vec2(shin, shin * 1.15f), leg.bone + 2, socks}},
+       {leg.knee, Lerp(Vec2(shin), haunch, 0.48f), leg.bone + 1, Lerp(fur, socks, 0.45f)},
+       {leg.hock, Vec2(shin, shin * 1.2f), leg.bone + 2, socks}},
       0.07f);
-  sections.push_back({fetlock, Vec2(shin * 0.88f), {}, socks});
-  sections.push_back({tread + kUp * instep, sole * 0.88f, {}, shape.Fur(coat.feet)});
-  sections.push_back({tread, sole});
-  const auto faces = mesh.Loft(sections, coat.pattern == Pattern::Stripes ? 5 : 6);
+  std::ranges::copy(FootSections(leg, shin), std::back_inserter(sections));
+  MeshBuilder::Faces faces = mesh.Loft(sections, coat.pattern == Pattern::Stripes ? 5 : 6);
+  // The last section leans with the foot, so its sole is pressed flat onto the ground.
+  const float lowest = std::min(build.foot * 0.7f, leg.hock.y * 0.25f);
+  faces.Warp([&](Vec3 point) { return point.y < lowest ? Horizontal(point) : point; });
   AddMarks(faces, leg.knee.y);
   if (coat.mane == Mane::Shag) AddLocks(faces, leg.hock.y);
 }
@@ -162,7 +180,7 @@ std::vector<Section> BodyModeller::TailSections() const {
           {beast.OnTail(0.45f), Vec2(tail.middle), Beast::kTailTip},
           {beast.OnTail(0.7f), Vec2(std::min(tail.middle, Lerp(tail.middle, tail.end, 0.5f))), {},
            shape.Fur(coat.tailTip == BeastShape::kAsCoat ? coat.tail : coat.tailTip)},
-          {beast.OnTail(0.86f), Vec2(tail.end)},
+          {beast.OnTail(0.88f), Vec2(tail.end)},
           {beast.OnTail(1), Vec2(0)}};
 }
 
@@ -234,7 +252,7 @@ void BodyModeller::AddMarks(const MeshBuilder::Faces& faces, float lowest) {
     if (isBare) continue;
     mesh.Bone(face.bone).Paint(shape.Fur(coat.marks));
     if (coat.pattern == Pattern::Patches) AddPatch(face);
-    if (coat.pattern == Pattern::Spots) AddSpots(face, 0.024f, 0.095f);
+    if (coat.pattern == Pattern::Spots) AddSpots(face, 0.028f, 0.11f);
     if (coat.pattern == Pattern::Dapples && face.bone == Beast::kBody && face.normal.y > 0.1f) {
       AddSpots(face, 0.016f, 0.09f);
     }

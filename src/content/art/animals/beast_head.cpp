@@ -69,7 +69,8 @@ void AddFeatures(const Beast& beast, MeshBuilder& mesh) {
   const Vec2 ring = Lerp(head.skull, head.muzzle, 0.3f);
   const bool facesFront = beast.shape.strike != BeastShape::Strike::Butt;
   const Vec2 way = facesFront ? Vec2(0.62f, 0.62f) : Vec2(0.82f, 0.42f);
-  const float size = 0.13f * std::pow(head.skull.x, 0.6f) * std::pow(beast.shape.height, -0.3f) * 0.55f;
+  // Eyes grow far more slowly than the animal does.
+  const float size = 0.08f * std::pow(head.skull.x, 0.6f) * std::pow(beast.shape.height, -0.3f);
   mesh.Paint(beast.shape.Fur(beast.shape.coat.eyes)).Mirrored([&] {
     mesh.Ellipsoid({ring * way + Vec2(0, tip.y * 0.2f), Brow(head) * 0.92f}, Vec3(size), 5, 2);
   });
@@ -78,7 +79,7 @@ void AddFeatures(const Beast& beast, MeshBuilder& mesh) {
 void AddJaw(const Beast& beast, MeshBuilder& mesh) {
   const BeastShape& shape = beast.shape;
   const BeastShape::Head& head = shape.head;
-  const Vec3 chin = beast.Snout() + Vec3(0, -0.8f * head.muzzle.y, -0.06f * head.length);
+  const Vec3 chin = beast.Snout() + Vec3(0, -0.68f * head.muzzle.y, -0.06f * head.length);
   const Vec2 size = head.muzzle * Vec2(0.8f, 0.42f);
   const bool isPale = shape.coat.throat != BeastShape::kAsCoat;
 
@@ -109,13 +110,13 @@ void AddEar(const BeastShape& shape, MeshBuilder& mesh) {
   const float tip = Lerp(0.02f, 0.55f, ears.roundness), waist = Lerp(0.38f, 0.6f, ears.roundness);
   const Vec2 outline[] = {{-0.55f, 0}, {-1, waist}, {-tip, 1}, {tip, 1}, {1, waist}, {0.55f, 0}};
   const Vec3 middle(0, ears.length * 0.48f, 0);
-  const float depth = std::min(ears.width * 0.8f, 0.045f);
+  const float depth = ears.width * (ears.Hang() ? 0.2f : 1.15f);
   std::vector<Vec3> rim, hollow;
   for (Vec2 point : outline) {
     rim.emplace_back(point.x * ears.width, point.y * ears.length, 0);
     hollow.push_back(Lerp(middle, rim.back(), 0.62f) - kForward * (depth * 0.15f));
   }
-  const std::vector<Vec3> behind(rim.size(), middle * 0.7f - kForward * depth);
+  const std::vector<Vec3> behind(rim.size(), middle * 0.9f - kForward * depth);
   mesh.Paint(shape.coat.ears == BeastShape::kAsCoat ? FaceColor(shape) : shape.Fur(shape.coat.ears));
   MeshBuilder::Faces cup = mesh.Hull({hollow, rim, behind});
   const Vec3 inside = cup.Outlines().back().center;  // the cap over the hollow
@@ -128,9 +129,9 @@ void AddEars(const Beast& beast, MeshBuilder& mesh) {
   const BeastShape::Ears& ears = beast.shape.ears;
   if (ears.length == 0) return;
   // Standing ears open outwards as well as forwards, so that they show from the side.
-  const Quat stance = Euler(-ears.sweep, 0, 0) * Euler(0, 0, -ears.spread) *
-                      Euler(0, 40 * InverseLerp(80, 30, ears.spread), 0);
-  const Quat swept = ears.spread > 75 ? Euler(0, ears.sweep, 0) * Euler(0, 0, -ears.spread) : stance;
+  const Quat spread = Euler(0, 0, -ears.spread);
+  const Quat swept = ears.Hang() ? Euler(0, ears.sweep, 0) * spread
+      : Euler(-ears.sweep, 0, 0) * spread * Euler(0, 32 * InverseLerp(80, 30, ears.spread), 0);
   mesh.Mirrored([&] {
         mesh.At(beast.bones[Beast::kRightEar].position, swept, [&] { AddEar(beast.shape, mesh); });
       })
@@ -186,7 +187,7 @@ void AddRuff(const Beast& beast, MeshBuilder& mesh) {
   const Color hair = shape.Fur(shape.coat.hair);
   mesh.Bone(Beast::kNeck).Paint(hair);
   mesh.Hull({ring(front, shape.head.droop, skull * 0.85f, 0),
-             ring(widest, shape.head.droop, skull * Vec2(1.85f, 2.f), 0.17f),
+             ring(widest, shape.head.droop, skull * Vec2(1.75f, 1.9f), 0.17f),
              ring(middle, -10, skull * Vec2(1.9f, 2.4f), 0.2f),
              ring(beast.neck - beast.spine * 0.1f, -15, shape.torso.chest * 1.12f, 0.15f)})
       .Paint([&](const Face& face) {

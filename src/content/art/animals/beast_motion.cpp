@@ -91,7 +91,7 @@ void Choreographer::Write(const Posture& posture, AnimationClip::Frame& frame) c
   turn(Beast::kNeck, posture.neck);
   turn(Beast::kHead, posture.head);
   turn(Beast::kJaw, kRight * posture.jaw);
-  const Vec3 ear = (shape.ears.spread > 75 ? Vec3(0, 0.6f, 0) : Vec3(-1, 0.3f, 0)) * posture.ears;
+  const Vec3 ear = (shape.ears.Hang() ? Vec3(0, 0.6f, 0) : Vec3(-1, 0.3f, 0)) * posture.ears;
   turn(Beast::kRightEar, ear);
   turn(Beast::kLeftEar, {ear.x, -ear.y, 0});
   turn(Beast::kTail, posture.tail);
@@ -292,7 +292,7 @@ SharedClip Choreographer::Threaten() const {
     posture.shift = Vec3(0, -0.07f + 0.01f * Wave(2 * t), -0.03f) * legHeight;
     posture.tilt.x = 4;
     Stretch(posture, 0.8f);
-    posture.ears = shape.ears.spread > 75 ? -45 : 45;
+    posture.ears = shape.ears.Hang() ? -45 : 45;
     posture.tail = {shape.tail.droop * 0.4f, 22 * Wave(2 * t), 0};
     posture.trunk.x = -60 + 10 * Wave(t);
     if (shape.strike == Strike::Butt) {

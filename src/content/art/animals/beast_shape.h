@@ -53,6 +53,9 @@ struct BeastShape {
     float length = 0, width = 0;
     float spread = 30, sweep = 10;  ///< sideways and backwards from upright
     float roundness = 0;
+
+    /// Flat flaps that stick out sideways rather than cups that stand.
+    bool Hang() const { return spread > 75; }
   };
   struct Tail {
     float length = 0, droop = 60, curl = 0;
