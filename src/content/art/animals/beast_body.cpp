@@ -80,8 +80,8 @@ std::vector<Section> BodyModeller::TorsoSections() const {
 Color BodyModeller::TorsoColor(const Face& face) const {
   const float along = Dot(face.normal, beast.spine);
   const float upward = Dot(Normalized(face.normal - beast.spine * along), beast.back);
-  const float place = Dot(face.center - beast.hips, beast.spine) /
-                      Distance(beast.hips, beast.shoulders);
+  const float place =
+      Dot(face.center - beast.hips, beast.spine) / Distance(beast.hips, beast.shoulders);
   if (coat.rump != BeastShape::kAsCoat && along < -0.6f) return shape.Fur(coat.rump);
   if (coat.throat != BeastShape::kAsCoat && along > 0.6f) return shape.Fur(coat.throat);
   if (upward < -0.6f && place > 0) return shape.Fur(coat.belly);
@@ -119,7 +119,8 @@ void BodyModeller::AddNeck() {
   const Vec3 nape = Cross(way, kRight);
   const bool isStriped = coat.pattern == Pattern::Stripes;
   mesh.Bone(Beast::kNeck).Paint(shape.Fur(coat.neck));
-  MeshBuilder::Faces faces = mesh.Loft(WithStripes(sections, 0.055f), isStriped || bands > 4 ? 6 : 8);
+  MeshBuilder::Faces faces =
+      mesh.Loft(WithStripes(sections, 0.055f), isStriped || bands > 4 ? 6 : 8);
   AddMarks(faces.Paint([&](const Face& face) {
     const float upward = Dot(face.normal, nape);
     if (upward < -0.5f && coat.throat != BeastShape::kAsCoat) return shape.Fur(coat.throat);
@@ -131,7 +132,6 @@ void BodyModeller::AddNeck() {
 std::vector<Section> BodyModeller::FootSections(const Beast::Leg& leg, float shin) const {
   const BeastShape::Legs& build = shape.legs;
   const Color feet = shape.Fur(coat.feet);
-  const Vec2 sole(build.foot, build.foot * build.toes);
   const float height = leg.hock.y - leg.toe.y;
   if (leg.isFore && beast.IsUpright()) {  // a fist
     return {{leg.toe + kUp * (height * 0.6f), Vec2(shin * 0.85f), {}, feet},
@@ -144,9 +144,7 @@ std::vector<Section> BodyModeller::FootSections(const Beast::Leg& leg, float shi
             {ball + Vec3(0, -0.3f, 2) * build.foot, Vec2(build.foot * 0.7f, build.foot * 0.5f)}};
   }
   const float instep = std::min(build.foot * 1.5f, height * 0.55f);
-  const Vec3 fetlock = Lerp(leg.toe, leg.hock, instep / height);
-  return {{fetlock, Vec2(shin * 0.92f), {}, feet},
-          {leg.toe + kForward * ((sole.y - shin) * 0.8f), sole}};
+  return {{leg.toe + kUp * instep, Vec2(shin * 0.92f), {}, feet}, {leg.toe, Vec2(build.foot)}};
 }
 
 void BodyModeller::AddLeg(const Beast::Leg& leg) {
@@ -163,12 +161,13 @@ void BodyModeller::AddLeg(const Beast::Leg& leg) {
        {Lerp(leg.root, leg.knee, 0.2f), haunch},
        {leg.knee, Lerp(Vec2(shin), haunch, 0.48f), leg.bone + 1, Lerp(fur, socks, 0.45f)},
        {leg.hock, Vec2(shin, shin * 1.2f), leg.bone + 2, socks}},
-      0.07f);
+      0.08f);
   std::ranges::copy(FootSections(leg, shin), std::back_inserter(sections));
   MeshBuilder::Faces faces = mesh.Loft(sections, coat.pattern == Pattern::Stripes ? 5 : 6);
-  // The last section leans with the foot, so its sole is pressed flat onto the ground.
-  const float lowest = std::min(build.foot * 0.7f, leg.hock.y * 0.25f);
-  faces.Warp([&](Vec3 point) { return point.y < lowest ? Horizontal(point) : point; });
+  faces.Warp([&](Vec3 point) {
+    const bool isToe = point.y < 1e-4f && point.z > leg.toe.z;
+    return isToe ? point + kForward * (1.6f * (build.toes - 1) * build.foot) : point;
+  });
   AddMarks(faces, leg.knee.y);
   if (coat.mane == Mane::Shag) AddLocks(faces, leg.hock.y);
 }
@@ -178,7 +177,9 @@ std::vector<Section> BodyModeller::TailSections() const {
   return {{beast.OnTail(0), Vec2(tail.root), Beast::kTail, shape.Fur(coat.tail)},
           {beast.OnTail(0.22f), Vec2(Lerp(tail.root, tail.middle, 0.7f))},
           {beast.OnTail(0.45f), Vec2(tail.middle), Beast::kTailTip},
-          {beast.OnTail(0.7f), Vec2(std::min(tail.middle, Lerp(tail.middle, tail.end, 0.5f))), {},
+          {beast.OnTail(0.7f),
+           Vec2(std::min(tail.middle, Lerp(tail.middle, tail.end, 0.5f))),
+           {},
            shape.Fur(coat.tailTip == BeastShape::kAsCoat ? coat.tail : coat.tailTip)},
           {beast.OnTail(0.88f), Vec2(tail.end)},
           {beast.OnTail(1), Vec2(0)}};
@@ -330,7 +331,8 @@ std::vector<Section> Striped(const std::vector<Section>& sections, float width, 
   std::vector<Section> bands;
   for (size_t i = 1; i < sections.size(); ++i) {
     const Section &from = sections[i - 1], &to = sections[i];
-    const int count = std::max(1, static_cast<int>(Distance(from.center, to.center) / width + 0.5f));
+    const int count =
+        std::max(1, static_cast<int>(Distance(from.center, to.center) / width + 0.5f));
     for (int band = 0; band < count; ++band) {
       const float t = static_cast<float>(band) / count;
       bands.push_back({Lerp(from.center, to.center, t), Lerp(from.radius, to.radius, t), from.bone,

@@ -34,22 +34,31 @@ void AddSkull(const Beast& beast, MeshBuilder& mesh) {
   const Color face = FaceColor(shape), muzzle = MuzzleColor(shape), marks = shape.Fur(coat.marks);
   const bool isStriped = coat.pattern == BeastShape::Pattern::Stripes;
   const bool isMasked = coat.pattern == BeastShape::Pattern::Mask;
-  const bool isBareFaced = head.snout < 0.4f && shape.tail.length == 0;
+  const bool isApe = shape.tail.length == 0;
 
   const std::vector<Section> sections{
       {kForward * (-0.95f * head.skull.y), head.skull * 0.5f, {}, face},
       {kForward * (-0.45f * head.skull.y), head.skull * 0.92f, {}, isStriped ? marks : face},
       {kForward * (brow * 0.4f), head.skull, {}, face},
-      {{0, tip.y * 0.25f, brow}, Lerp(head.skull, head.muzzle, 0.35f), {},
-       isStriped ? marks : isBareFaced || isMasked ? muzzle : face},
-      {{0, tip.y * 0.9f, Lerp(brow, tip.z, 0.3f)}, head.muzzle * 1.14f, {},
-       isStriped ? face : isBareFaced ? muzzle : Lerp(face, muzzle, 0.6f)},
+      {{0, tip.y * 0.25f, brow},
+       Lerp(head.skull, head.muzzle, 0.35f),
+       {},
+       isStriped           ? marks
+       : isApe || isMasked ? muzzle
+                           : face},
+      {{0, tip.y * 0.9f, Lerp(brow, tip.z, 0.3f)},
+       head.muzzle * 1.14f,
+       {},
+       isStriped ? face
+       : isApe   ? muzzle
+                 : Lerp(face, muzzle, 0.6f)},
       {{0, tip.y, Lerp(brow, tip.z, 0.8f)}, head.muzzle, {}, muzzle},
       {tip, head.muzzle * 0.68f}};
   mesh.Loft(sections, 8).Paint([&](const Face& part) {
     const float upward = Dot(part.normal, beast.head.rotation * kUp);
     const float ahead = Dot(part.center - beast.head.position, beast.head.rotation * kForward);
     if (isMasked && ahead > brow * 0.4f && ahead < brow && std::abs(upward) < 0.75f) return marks;
+    if (isApe && ahead > brow * 0.4f && upward < 0.75f) return muzzle;
     if (upward < -0.4f && coat.throat != BeastShape::kAsCoat) return shape.Fur(coat.throat);
     return part.color;
   });
@@ -110,15 +119,17 @@ void AddEar(const BeastShape& shape, MeshBuilder& mesh) {
   const float tip = Lerp(0.02f, 0.55f, ears.roundness), waist = Lerp(0.38f, 0.6f, ears.roundness);
   const Vec2 outline[] = {{-0.55f, 0}, {-1, waist}, {-tip, 1}, {tip, 1}, {1, waist}, {0.55f, 0}};
   const Vec3 middle(0, ears.length * 0.48f, 0);
-  const float depth = ears.width * (ears.Hang() ? 0.2f : 1.15f);
-  std::vector<Vec3> rim, hollow;
+  const float depth = ears.width * (ears.Hang() ? 0.15f : Lerp(1.15f, 0.8f, ears.roundness));
+  std::vector<Vec3> behind, rim, hollow;
   for (Vec2 point : outline) {
     rim.emplace_back(point.x * ears.width, point.y * ears.length, 0);
+    behind.push_back(Lerp(middle, rim.back(), ears.roundness > 0.7f ? 0.6f : 0) - kForward * depth);
     hollow.push_back(Lerp(middle, rim.back(), 0.62f) - kForward * (depth * 0.15f));
   }
-  const std::vector<Vec3> behind(rim.size(), middle * 0.9f - kForward * depth);
-  mesh.Paint(shape.coat.ears == BeastShape::kAsCoat ? FaceColor(shape) : shape.Fur(shape.coat.ears));
-  MeshBuilder::Faces cup = mesh.Hull({hollow, rim, behind});
+
+  mesh.Paint(shape.coat.ears == BeastShape::kAsCoat ? FaceColor(shape)
+                                                    : shape.Fur(shape.coat.ears));
+  MeshBuilder::Faces cup = mesh.Hull({behind, rim, hollow});
   const Vec3 inside = cup.Outlines().back().center;  // the cap over the hollow
   cup.Paint([&](const Face& face) {
     return face.center == inside ? shape.Fur(shape.coat.inEars) : face.color;
@@ -131,7 +142,8 @@ void AddEars(const Beast& beast, MeshBuilder& mesh) {
   // Standing ears open outwards as well as forwards, so that they show from the side.
   const Quat spread = Euler(0, 0, -ears.spread);
   const Quat swept = ears.Hang() ? Euler(0, ears.sweep, 0) * spread
-      : Euler(-ears.sweep, 0, 0) * spread * Euler(0, 32 * InverseLerp(80, 30, ears.spread), 0);
+                                 : Euler(-ears.sweep, 0, 0) * spread *
+                                       Euler(0, 32 * InverseLerp(80, 30, ears.spread), 0);
   mesh.Mirrored([&] {
         mesh.At(beast.bones[Beast::kRightEar].position, swept, [&] { AddEar(beast.shape, mesh); });
       })
@@ -151,7 +163,8 @@ void AddHorn(const Beast& beast, const Horn& horn, MeshBuilder& mesh) {
   }
   const int sides = horn.radius * beast.shape.height > 0.045f ? 5 : horn.path.size() > 2 ? 4 : 3;
   mesh.Bone(Beast::kHead).Paint(Color::Hex(horn.color));
-  MeshBuilder::Faces faces = mesh.Loft(sections, horn.palm > 0 ? 4 : sides, horn.palm > 0 ? kForward : kRight);
+  MeshBuilder::Faces faces =
+      mesh.Loft(sections, horn.palm > 0 ? 4 : sides, horn.palm > 0 ? kForward : kRight);
   if (horn.path.front().x != 0) faces.Mirror();
 }
 

@@ -146,10 +146,9 @@ Posture Choreographer::FeedingPosture() const {
     posture.neck.x = bow;
     const float droop = Lerp(0, kHeadDroop - shape.head.droop, std::min(share, bow / 70));
     posture.head.x = droop - bow - posture.tilt.x;
-    const Vec3 muzzle =
-        pivot + posture.shift + Euler(posture.tilt) * (beast.neck - pivot) +
-        Euler(posture.tilt + posture.neck) * (beast.head.position - beast.neck) +
-        Euler(droop, 0, 0) * beast.head.rotation * beast.Snout();
+    const Vec3 muzzle = pivot + posture.shift + Euler(posture.tilt) * (beast.neck - pivot) +
+                        Euler(posture.tilt + posture.neck) * (beast.head.position - beast.neck) +
+                        Euler(droop, 0, 0) * beast.head.rotation * beast.Snout();
     if (muzzle.y < kMuzzleHeight + shape.head.muzzle.y) break;
   }
   return posture;
@@ -163,8 +162,8 @@ void Choreographer::Stretch(Posture& posture, float share) const {
 
 SharedClip Choreographer::Idle() const {
   return Record(7, WrapMode::Loop, 56, [&](Posture& posture, float t) {
-    const float glance = SmoothStep(0.1f, 0.18f, t) - 2 * SmoothStep(0.4f, 0.52f, t) +
-                         SmoothStep(0.75f, 0.85f, t);
+    const float glance =
+        SmoothStep(0.1f, 0.18f, t) - 2 * SmoothStep(0.4f, 0.52f, t) + SmoothStep(0.75f, 0.85f, t);
     posture.shift.y = 0.005f * (Wave(3 * t) - 1);
     posture.neck = {2 * Wave(2 * t), 11 * glance, 0};
     posture.head = {0, 18 * glance, 0};
@@ -216,15 +215,19 @@ void Choreographer::Step(Posture& posture, const Stride& stride, float phase) co
       const float followThrough = 0.3f * InverseLerp(0.65f, 0.25f, stride.stance) * Wave(swing);
       foot.move.z = -stride.sweep * (0.5f * Wave(swing / 2 + 0.25f) + followThrough);
       foot.move.y = stride.lift * std::sqrt(std::max(Wave(swing / 2), 0.f));
-      foot.fold = (isFore ? 50 : 22) * (1 + stride.lift / legHeight * 3) * Pulse(swing, 0, 0.45f, 1);
+      foot.fold =
+          (isFore ? 50 : 22) * (1 + stride.lift / legHeight * 3) * Pulse(swing, 0, 0.45f, 1);
     }
   }
 }
 
 SharedClip Choreographer::Walk(float speed) const {
   if (shape.gait == Gait::Hop) return Run(speed, Mood::Calm);
-  Stride stride = FitStride({std::max(0.8f * Beat(), 0.36f), 0.8f * legHeight, 0.62f,
-                             0.07f * legHeight, {0.25f, 0.75f, 0, 0.5f}},
+  Stride stride = FitStride({std::max(0.8f * Beat(), 0.36f),
+                             0.8f * legHeight,
+                             0.62f,
+                             0.07f * legHeight,
+                             {0.25f, 0.75f, 0, 0.5f}},
                             speed);
   // Too fast to keep three feet down, it trots.
   if (stride.stance < 0.5f || beast.IsUpright()) stride.footfalls = {0.5f, 0, 0, 0.5f};
@@ -266,8 +269,8 @@ SharedClip Choreographer::Run(float speed, Mood mood) const {
     posture.head.x -= 0.4f * posture.tilt.x;
     posture.ears = effort * (mood == Mood::Calm ? 20 : 45) + 6 * Wave(t);
     const float streaming = shape.tail.droop * 0.6f + (mood == Mood::Fleeing ? 15 : 0);
-    posture.tail = Sprawls() ? Vec3(0, 14 * Wave(t - 0.2f), 0)
-                                        : Vec3(streaming + 12 * Wave(t - 0.3f), 0, 0);
+    posture.tail =
+        Sprawls() ? Vec3(0, 14 * Wave(t - 0.2f), 0) : Vec3(streaming + 12 * Wave(t - 0.3f), 0, 0);
     posture.trunk.x = (mood == Mood::Charging ? -55 : -8) + 6 * Wave(2 * t);
     if (mood == Mood::Charging && shape.strike == Strike::Butt) posture.head.x += 20;
     if (mood == Mood::Charging && shape.strike != Strike::Butt) posture.jaw = 24;
@@ -295,7 +298,13 @@ SharedClip Choreographer::Threaten() const {
     posture.ears = shape.ears.Hang() ? -45 : 45;
     posture.tail = {shape.tail.droop * 0.4f, 22 * Wave(2 * t), 0};
     posture.trunk.x = -60 + 10 * Wave(t);
-    if (shape.strike == Strike::Butt) {
+    if (beast.IsUpright()) {
+      for (int arm : {Beast::kRightFore, Beast::kLeftFore}) {
+        const float drum = 0.07f * Wave(3 * t + 0.5f * arm);
+        posture.feet[arm] = {{-0.5f * beast.legs[arm].toe.x, 0.42f, 0.27f + drum}, -50};
+      }
+    }
+    if (shape.strike == Strike::Butt && shape.head.trunk == 0) {
       const float paw = Pulse(t, 0.1f, 0.3f, 0.5f), scrape = Pulse(t, 0.4f, 0.6f, 0.9f);
       posture.head += Vec3(16, 0, 7 * Wave(t));
       posture.feet[Beast::kRightFore] = {

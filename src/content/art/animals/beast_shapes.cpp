@@ -99,7 +99,7 @@ const BeastShape kWolf{"Wolf", 0.85f, 1.5f, 8, Gallop, Bite,
     {.thigh = .145f, .shin = .04f, .foot = .052f, .toes = 1.35f, .hock = .32f, .heel = .05f, .bend = .2f, .fore = .8f},
     {.length = .38f, .rise = 26, .base = {.175f, .225f}, .top = {.125f, .14f}},
     {.length = .35f, .droop = 10, .skull = {.145f, .138f}, .muzzle = {.056f, .055f}, .snout = .58f, .nose = .7f},
-    {.length = .22f, .width = .068f, .spread = 20, .sweep = 0},
+    {.length = .195f, .width = .068f, .spread = 20, .sweep = 0},
     {.length = .66f, .droop = 55, .curl = 5, .root = .04f, .middle = .085f, .end = .06f},
     {.main = 0x8d9094, .belly = 0xdcd8ce, .back = 0x484b52, .socks = 0xc4bfb2, .feet = 0xb5afa2, .throat = 0xe6e2d8,
      .muzzle = 0xc9c5bb, .eyes = 0x3a2a08, .ears = 0x55585e, .inEars = 0xd0c8bc, .tail = 0x74777c, .tailTip = 0x2e2f34}};
@@ -189,7 +189,7 @@ const BeastShape kElephant{"Elephant", 3.2f, 1.7f, 6, Trot, Butt,
     {.thigh = .17f, .shin = .082f, .foot = .095f, .toes = 1.05f, .hock = .27f, .heel = 0, .bend = .07f},
     {.length = .24f, .rise = 20, .base = {.19f, .23f}, .top = {.15f, .18f}, .reach = 10},
     {.length = .25f, .droop = 38, .skull = {.16f, .2f}, .muzzle = {.08f, .08f}, .snout = .4f, .nose = 0, .trunk = .6f},
-    {.length = .42f, .width = .25f, .spread = 112, .sweep = 42, .roundness = .9f},
+    {.length = .42f, .width = .25f, .spread = 104, .sweep = 42, .roundness = .9f},
     {.length = .45f, .droop = 68, .curl = -22, .root = .022f, .middle = .011f, .end = .022f},
     {.main = 0x8f8b89, .belly = 0x716d6c, .back = 0x9f9a95, .socks = 0x807b78, .feet = 0xb0a898, .ears = 0x85807f,
      .inEars = 0xa39996, .tailTip = 0x35302e},
@@ -257,10 +257,10 @@ const BeastShape kGorilla{"Gorilla", 1.3f, 1.1f, 6, Gallop, Swipe,
     {.length = .2f, .droop = 8, .skull = {.135f, .16f}, .muzzle = {.085f, .07f}, .snout = .36f, .nose = .5f},
     {.length = .06f, .width = .028f, .spread = 90, .sweep = 30, .roundness = 1},
     {},
-    {.main = 0x36343a, .belly = 0x45424a, .feet = 0x5d5960, .muzzle = 0x75707a, .eyes = 0xc98a3a, .inEars = 0x5d5960,
+    {.main = 0x403e45, .belly = 0x504d56, .feet = 0x5d5960, .muzzle = 0x75707a, .eyes = 0xc98a3a, .inEars = 0x5d5960,
      .pattern = Saddle, .marks = 0xa7a8b0},
     {{Crown, {{0, -.03f, -.02f}, {0, .05f, -.04f}, {0, .095f, -.06f}}, .125f, 0x3d3738, .3f},
-     {Snout, {{.001f, .135f, -.055f}, {.06f, .14f, -.065f}, {.105f, .115f, -.1f}}, .028f, 0x2a282d, .7f}}};
+     {Snout, {{.001f, .155f, -.065f}, {.06f, .16f, -.075f}, {.105f, .135f, -.11f}}, .028f, 0x2a282d, .7f}}};
 
 const BeastShape kCrocodile{"Crocodile", 0.55f, 0.7f, 3.5f, Trot, Bite,
     {.length = 2.1f, .rumpHeight = .96f, .rump = {.47f, .35f}, .belly = {.66f, .39f}, .chest = {.53f, .37f}, .arch = .04f},
@@ -274,16 +274,16 @@ const BeastShape kCrocodile{"Crocodile", 0.55f, 0.7f, 3.5f, Trot, Bite,
     {{Crown, {{.15f, -.05f, .2f}, {.16f, .07f, .2f}, {.16f, .15f, .17f}}, .12f, 0x566a36, .45f}}};
 
 const BeastShape kYeti{"Yeti", 2.3f, 1.5f, 6.5f, Trot, Swipe,
-    {.length = .08f, .rumpHeight = .62f, .rump = {.19f, .15f}, .belly = {.21f, .18f}, .chest = {.245f, .18f}, .arch = .02f},
-    {.thigh = .115f, .shin = .064f, .foot = .072f, .toes = 1.6f, .hock = .22f, .heel = 0, .bend = .14f, .fore = .9f, .hands = .26f},
+    {.length = .08f, .rumpHeight = .65f, .rump = {.19f, .15f}, .belly = {.21f, .18f}, .chest = {.245f, .18f}, .arch = .02f},
+    {.thigh = .115f, .shin = .064f, .foot = .072f, .toes = 1.6f, .hock = .22f, .heel = 0, .bend = .1f, .fore = .9f, .hands = .26f},
     {.length = .15f, .rise = 58, .base = {.14f, .12f}, .top = {.1f, .1f}, .reach = 16},
     {.length = .14f, .droop = 4, .skull = {.1f, .115f}, .muzzle = {.066f, .052f}, .snout = .36f, .nose = .42f},
     {},
     {},
     {.main = 0xeef2f6, .belly = 0xc3d1df, .back = 0xdde6ee, .socks = 0xd9e3ec, .feet = 0x5f7691, .muzzle = 0x6f8bab,
      .eyes = 0xffd23e, .mane = Shag, .hair = 0xe6edf4},
-    {{Crown, {{0, -.02f, -.015f}, {0, .05f, -.03f}, {0, .115f, -.055f}}, .088f, 0xeef2f6, .1f},
-     {Snout, {{.001f, .09f, -.035f}, {.045f, .105f, -.045f}, {.085f, .1f, -.07f}}, .02f, 0xffffff, .6f},
+    {{Crown, {{0, -.02f, -.015f}, {0, .05f, -.03f}, {0, .09f, -.055f}}, .092f, 0xeef2f6, .3f},
+     {Snout, {{.001f, .11f, -.045f}, {.045f, .125f, -.055f}, {.085f, .11f, -.08f}}, .02f, 0xffffff, .6f},
      {Snout, {{0, -.055f, -.07f}, {0, -.11f, -.04f}, {0, -.17f, -.03f}}, .065f, 0xf8fafc}}};
 
 // clang-format on
@@ -292,9 +292,9 @@ const BeastShape kYeti{"Yeti", 2.3f, 1.5f, 6.5f, Trot, Swipe,
 
 const std::vector<BeastShape>& BeastShapes() {
   static const std::vector<BeastShape> shapes{
-      kHare,    kRabbit,  kStag,       kDeer,    kBear,    kBoar,         kFox,      kWolf,
-      kGoat,    kElch,    kRaccoon,    kLion,    kCheetah, kHyena,        kBuffalo,  kElephant,
-      kGiraffe, kRhinoceros, kGazelle, kZebra,   kHippopotamus, kGorilla, kCrocodile, kYeti};
+      kHare,    kRabbit,     kStag,    kDeer,  kBear,         kBoar,    kFox,       kWolf,
+      kGoat,    kElch,       kRaccoon, kLion,  kCheetah,      kHyena,   kBuffalo,   kElephant,
+      kGiraffe, kRhinoceros, kGazelle, kZebra, kHippopotamus, kGorilla, kCrocodile, kYeti};
   return shapes;
 }
 
