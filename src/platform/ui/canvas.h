@@ -26,7 +26,7 @@ class Canvas : public WidgetPart {
  private:
   void OnCreate() override { Refresh(); }
   void OnEnable() override;
-  void OnDisable() override;
+  void OnInterfacePass() override { Refresh(); }
 };
 
 /// Fades or locks everything on and below its object.

@@ -25,6 +25,7 @@ class Text : public Graphic {
   float minFontSize = 10;
   bool markup = true;  ///< switch it off for whatever a player has typed
   Color shadow = kClear;
+  bool namesControl = true;  ///< clear for a hint or a badge, which is not the caption
 
   const std::string& Value() const { return value; }
   void SetText(std::string text);
@@ -37,7 +38,7 @@ class Text : public Graphic {
   /// How it is set in its rectangle now.
   float FittedFontSize();
   int LineCount();
-  /// Where a caret before the character of that index stands, in the object's own space.
+  /// Where a caret before that character of the first line stands, in the object's own space.
   Vec2 CaretPosition(int index);
 
   void Paint(Painter& painter, const Rect& area) override;

@@ -106,6 +106,7 @@ class Widget final : public Component {
   Widget* ParentWidget() const;
   bool IsStretched(int axis) const;
   bool WasMoved() const;
+  bool IsInLayout() const { return !floating && !isRoot && Object().IsActiveSelf(); }
   float WantedWidth();
   float WantedHeight(float width);
   void PlaceOnAnchors(const Rect& parentRect);
@@ -136,6 +137,8 @@ class WidgetPart : public Component {
 
  protected:
   void OnEnable() override { Box().Invalidate(); }
+  /// Takes up the settings that were made after it was added.
+  void OnStart() override { Box().Invalidate(); }
 };
 
 /// A new child with a widget of that size at its parent's centre.

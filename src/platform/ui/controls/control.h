@@ -28,7 +28,7 @@ class Control : public WidgetPart {
   /// Enabled and interactable, and so is every canvas group above it.
   bool IsInteractable() const;
   /// A finger or its key is on it. The shortest tap holds it for one frame.
-  bool IsPressed() const;
+  bool IsPressed() const { return holders > 0; }
   /// What it reads as: its first visible text.
   virtual std::string Caption() const;
 
@@ -52,7 +52,6 @@ class Control : public WidgetPart {
   virtual bool OnWheel(float /*notches*/) { return false; }
 
   int holders = 0;
-  int64_t pressFrame = -1;
 };
 
 }  // namespace tarvik

@@ -29,9 +29,9 @@ class InputField : public Control {
   void EndEditing();
 
  private:
-  void OnEnable() override { Show(); }
+  void OnEnable() override;
   void OnDisable() override;
-  void OnFrame() override;
+  void OnLateFrame() override;
   void OnTap(const PointerEvent& pointer) override;
   void ReadKeyboard();
   void Show();
@@ -41,7 +41,7 @@ class InputField : public Control {
   int caretIndex = 0;  ///< in characters
   bool editing = false;
   bool cancelled = false;
-  int64_t beginFrame = 0;
+  int64_t deafFrame = -1;  ///< the key that began the editing in this frame is not text
   float blinkStart = 0;
 };
 

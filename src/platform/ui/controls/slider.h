@@ -25,7 +25,7 @@ class Slider : public Control {
   void SetMaxValue(float max) { SetRange(minValue, max); }
 
  private:
-  void OnEnable() override { ShowValue(); }
+  void OnEnable() override;
   void OnPress(const PointerEvent& pointer) override { OnDrag(pointer); }
   void OnRelease() override { onUsed.Raise(); }
   bool TakesDrag(Vec2) const override { return true; }
