@@ -106,7 +106,7 @@ void Painter::DrawGlyph(Font font, char32_t code, Vec2 pen, float size, Color co
 
 void Painter::PushClip(std::span<const Vec2> outline) {
   std::vector<Vec2> onSurface;
-  for (const Vec2 point : outline) onSurface.push_back(plane.ToSurface(point));
+  for (const Vec2& point : outline) onSurface.push_back(plane.ToSurface(point));
   list.PushClip(onSurface);
 }
 

@@ -34,7 +34,7 @@ struct Plane {
 
   Rect BoxAround(const Rect& rect) const {
     Vec2 low(kInfinity), high(-kInfinity);
-    for (const Vec2 corner : Corners(rect)) {
+    for (const Vec2& corner : Corners(rect)) {
       low = glm::min(low, corner);
       high = glm::max(high, corner);
     }
