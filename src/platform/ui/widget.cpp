@@ -31,6 +31,8 @@ Widget& Widget::SetPlacement(const Placement& value) {
   placement = value;
   placedAt = Object().LocalPosition();
   Invalidate();
+  // At once, since the caller may go on to read the object's pose.
+  if (IsActiveAndEnabled()) Settle();
   return *this;
 }
 
