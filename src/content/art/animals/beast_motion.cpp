@@ -366,7 +366,7 @@ SharedClip Choreographer::Die() const {
     posture.head += Vec3(-10 * settle, 0.8f * neckFall * sink, -20 * sink);
     posture.jaw = 20 * gasp + 9 * settle;
     posture.ears = 35 * buckle;
-    posture.tail.y = 14 * sink;
+    posture.tail = {isFlat ? shape.tail.droop * settle : 0, 14 * sink, 0};
     posture.trunk = Vec3(15, 0, -8) * sink;
     const float sprawl[] = {0.22f, -0.12f, -0.25f, 0.1f};
     for (int leg = 0; leg < 4; ++leg) {

@@ -246,7 +246,7 @@ const BeastShape kHippopotamus{"Hyppopotamus", 1.5f, 1.1f, 5.5f, Trot, Bite,
     {.length = .62f, .droop = 14, .skull = {.235f, .26f}, .muzzle = {.26f, .215f}, .snout = .58f, .nose = 0},
     {.length = .18f, .width = .055f, .spread = 28, .sweep = 10, .roundness = .8f},
     {.length = .28f, .droop = 60, .curl = -25, .root = .045f, .middle = .03f, .end = .025f},
-    {.main = 0x877484, .belly = 0xc79a94, .back = 0x6c5f72, .feet = 0x5a4e5c, .throat = 0xcf9f98, .muzzle = 0x9f8590,
+    {.main = 0x85767c, .belly = 0xc79a94, .back = 0x69616b, .feet = 0x5a4e5c, .throat = 0xcf9f98, .muzzle = 0x9f8590,
      .inEars = 0xd9948e},
     {{Snout, {{.1f, .12f, -.1f}, {.11f, .215f, -.08f}}, .055f, 0x55454f, .6f}}};
 
@@ -269,8 +269,8 @@ const BeastShape kCrocodile{"Crocodile", 0.55f, 0.7f, 3.5f, Trot, Bite,
     {.length = 1.45f, .droop = 0, .skull = {.39f, .26f}, .muzzle = {.19f, .1f}, .snout = .76f, .nose = .55f},
     {},
     {.length = 3.4f, .droop = 14, .curl = 12, .root = .34f, .middle = .22f, .end = .08f},
-    {.main = 0x667a3e, .belly = 0xd6cc92, .back = 0x44562e, .feet = 0x4d5c32, .throat = 0xd6cc92, .nose = 0x44562e,
-     .eyes = 0xf0c830, .tail = 0x566a36, .mane = Scutes, .hair = 0x36452a},
+    {.main = 0x5a6636, .belly = 0xd6cc92, .back = 0x3b4629, .feet = 0x4d5c32, .throat = 0xd6cc92, .nose = 0x44562e,
+     .eyes = 0xf0c830, .tail = 0x4c5830, .mane = Scutes, .hair = 0x36452a},
     {{Crown, {{.15f, -.05f, .2f}, {.16f, .07f, .2f}, {.16f, .15f, .17f}}, .12f, 0x566a36, .45f}}};
 
 const BeastShape kYeti{"Yeti", 2.3f, 1.5f, 6.5f, Trot, Swipe,

@@ -22,11 +22,15 @@ Color Hex(uint32_t rgb) { return Color::Hex(rgb); }
 Vec3 Shoulder(const BirdShape& bird) {
   return {bird.body.girth * 0.6f, bird.body.girth * 0.45f, bird.body.length * 0.26f};
 }
-Vec3 NeckRoot(const BirdShape& bird) { return {0, bird.body.girth * 0.2f, bird.body.length * 0.45f}; }
+Vec3 NeckRoot(const BirdShape& bird) {
+  return {0, bird.body.girth * 0.2f, bird.body.length * 0.45f};
+}
 Vec3 HeadCenter(const BirdShape& bird) {
   return NeckRoot(bird) + Vec3(0, 0.25f, 1) * (bird.body.neck + bird.body.head * 0.4f);
 }
-Vec3 TailRoot(const BirdShape& bird) { return {0, bird.body.girth * 0.2f, bird.body.length * -0.42f}; }
+Vec3 TailRoot(const BirdShape& bird) {
+  return {0, bird.body.girth * 0.2f, bird.body.length * -0.42f};
+}
 float MetresPerUnit(const BirdShape& bird) { return bird.span / (2 * (1 + Shoulder(bird).x)); }
 
 /// A point of the right wing, by its shares of the way to the tip and to the trailing edge.
@@ -48,7 +52,8 @@ void AddBody(const BirdShape& bird, MeshBuilder& mesh) {
   const BirdShape::Plumage& plumage = bird.plumage;
   const float length = bird.body.length, girth = bird.body.girth, head = bird.body.head;
   const auto at = [&](float along, float size) {
-    return MeshBuilder::Section{{0, girth * 0.25f * (1 - size), length * along}, Vec2(girth * size)};
+    return MeshBuilder::Section{{0, girth * 0.25f * (1 - size), length * along},
+                                Vec2(girth * size)};
   };
   mesh.Bone(kBody)
       .Loft({at(-0.58f, 0.2f), at(-0.35f, 0.58f), at(-0.08f, 0.93f), at(0.16f, 1), at(0.36f, 0.82f),
@@ -96,7 +101,9 @@ void AddHead(const BirdShape& bird, MeshBuilder& mesh) {
     const bool isFlat = beak.width > 1.5f * beak.depth;
     mesh.Paint(Hex(bird.plumage.beak))
         .Loft({{base, bill * 1.15f},
-               {Lerp(base, tip, 0.7f), bill * (isFlat ? 1 : beak.hook > 0 ? 0.75f : 0.45f)},
+               {Lerp(base, tip, 0.7f), bill * (isFlat          ? 1
+                                               : beak.hook > 0 ? 0.75f
+                                                               : 0.45f)},
                {tip - kUp * beak.hook, isFlat ? bill * 0.6f : Vec2(0)}},
               5);
     mesh.Mirrored([&] {
@@ -111,12 +118,14 @@ void AddRightWing(const BirdShape& bird, MeshBuilder& mesh) {
   const BirdShape::Plumage& plumage = bird.plumage;
   const int fingers = bird.wing.fingers;
   const float end = fingers > 0 ? 0.78f : 1;
-  const float outs[] = {0, 0.15f, 0.3f, kWrist, Lerp(kWrist, end, 0.35f), Lerp(kWrist, end, 0.68f), end};
+  const float outs[] = {0,  0.15f, 0.3f, kWrist, Lerp(kWrist, end, 0.35f), Lerp(kWrist, end, 0.68f),
+                        end};
   const float afts[] = {0, 0.28f, 0.6f, 0.82f};
   for (size_t i = 1; i < std::size(outs); ++i) {
     const float from = outs[i - 1], to = outs[i];
     const bool isTip = fingers == 0 && i + 1 == std::size(outs);
-    const uint32_t rows[] = {plumage.wing, plumage.wing, from < kWrist ? plumage.bar : plumage.wing};
+    const uint32_t rows[] = {plumage.wing, plumage.wing,
+                             from < kWrist ? plumage.bar : plumage.wing};
     const auto vane = [&](const std::vector<Vec3>& points, uint32_t color, float shade) {
       const Color above = Hex(isTip ? plumage.tips : color).Shaded(shade);
       AddVane(mesh, points, above, isTip ? above : Lerp(Hex(plumage.underwing), above, 0.3f));
@@ -135,26 +144,29 @@ void AddRightWing(const BirdShape& bird, MeshBuilder& mesh) {
     const float t = (finger + 0.5f) / fingers;
     const Vec3 a = OnWing(bird, end, 0.95f * finger / fingers);
     const Vec3 b = OnWing(bird, end, 0.95f * (finger + 1) / fingers);
-    const Vec3 out = Euler(0, Lerp(-12, 42, t), 9) * kRight * (0.23f - 0.3f * (t - 0.35f) * (t - 0.35f));
-    AddVane(mesh, {a, Lerp(a, b, 0.1f) + out * 0.85f, Lerp(a, b, 0.45f) + out, Lerp(a, b, 0.85f) + out * 0.8f, b},
+    const Vec3 out =
+        Euler(0, Lerp(-12, 42, t), 9) * kRight * (0.23f - 0.3f * (t - 0.35f) * (t - 0.35f));
+    AddVane(mesh,
+            {a, Lerp(a, b, 0.1f) + out * 0.85f, Lerp(a, b, 0.45f) + out,
+             Lerp(a, b, 0.85f) + out * 0.8f, b},
             Hex(plumage.tips), Hex(plumage.tips).Shaded(1.2f));
   }
 }
 
 void AddWings(const BirdShape& bird, MeshBuilder& mesh) {
-  const float wrist = OnWing(bird, kWrist, 0).x + 0.01f;
-  mesh.Mirrored([&] { AddRightWing(bird, mesh); }).Bind([&](Vec3 point) {
-    return (point.x > 0 ? kRightWing : kLeftWing) + (std::abs(point.x) > wrist);
-  });
-  // A rounded leading edge keeps a level wing from vanishing when seen from ahead.
   const auto edge = [&](float out, float radius) {
     return MeshBuilder::Section{OnWing(bird, out, 0.03f), Vec2(radius * bird.wing.chord)};
   };
-  mesh.Paint(Hex(bird.plumage.wing));
-  mesh.Mirrored([&] { mesh.Loft({edge(0, 0.11f), edge(kWrist, 0.065f), edge(0.7f, 0.02f)}, 4); })
-      .Bind([&](Vec3 point) {
-        return (point.x > 0 ? kRightWing : kLeftWing) + (std::abs(point.x) > wrist + 0.05f);
-      });
+  MeshBuilder::Faces wings = mesh.Mirrored([&] {
+    AddRightWing(bird, mesh);
+    // A rounded leading edge keeps a level wing from vanishing when seen from ahead.
+    mesh.Paint(Hex(bird.plumage.wing));
+    mesh.Loft({edge(0, 0.11f), edge(kWrist, 0.065f), edge(0.7f, 0.02f)}, 4);
+  });
+  const float hand = OnWing(bird, kWrist, 0).x + 0.04f;
+  wings.Bind([&](Vec3 point) {
+    return (point.x > 0 ? kRightWing : kLeftWing) + (std::abs(point.x) > hand);
+  });
 }
 
 void AddTail(const BirdShape& bird, MeshBuilder& mesh) {
@@ -198,9 +210,10 @@ void Fall(AnimationClip::Frame& frame) {
   const float t = frame.phase;
   const float jolt = Pulse(t, 0, 0.15f, 0.6f), limp = SmoothStep(0.15f, 0.9f, t);
   const float flutter = 22 * Wave(4 * t) * (1 - limp);
-  SetWings(frame, {0, 28 * limp, 65 * jolt + flutter + 6 * limp}, {0, 35 * limp, flutter - 30 * jolt});
+  SetWings(frame, {0, 28 * limp, 65 * jolt + flutter + 2 * limp},
+           {0, 35 * limp, flutter - 30 * jolt});
   frame.Turn(kBoneNames[kBody], {40 * Pulse(t, 0, 0.4f, 1), 50 * limp, 172 * limp});
-  frame.Turn(kBoneNames[kHead], Vec3(-18, 35, 0) * limp);
+  frame.Turn(kBoneNames[kHead], Vec3(10, 35, 0) * limp);
   frame.Turn(kBoneNames[kTail], kRight * (10 * limp));
 }
 
@@ -218,16 +231,23 @@ Figure ModelBird(const BirdShape& shape) {
 
   Figure figure;
   const Vec3 shoulder = Shoulder(shape), wrist = OnWing(shape, kWrist, 0.3f);
-  const std::pair<int, Vec3> joints[] = {
-      {-1, kZero},         {kBody, NeckRoot(shape)},   {kBody, TailRoot(shape)},   {kBody, shoulder},
-      {kRightWing, wrist}, {kBody, shoulder * mirror}, {kLeftWing, wrist * mirror}};
+  const std::pair<int, Vec3> joints[] = {{-1, kZero},
+                                         {kBody, NeckRoot(shape)},
+                                         {kBody, TailRoot(shape)},
+                                         {kBody, shoulder},
+                                         {kRightWing, wrist},
+                                         {kBody, shoulder * mirror},
+                                         {kLeftWing, wrist * mirror}};
   for (const auto& [parent, position] : joints) {
     figure.bones.push_back({kBoneNames[figure.bones.size()], parent, position + lift});
   }
   const float thick = std::max(2.4f * girth, kLeastTarget / MetresPerUnit(shape));
   const float longest = length + shape.tail.length * 0.6f;
   figure.volumes = {
-      {HitVolume::Zone::Body, kBody, {lift + kForward * ((length * 0.9f - longest) / 2)}, {1.5f, thick, longest}},
+      {HitVolume::Zone::Body,
+       kBody,
+       {lift + kForward * ((length * 0.9f - longest) / 2)},
+       {1.5f, thick, longest}},
       {HitVolume::Zone::Head, kHead, {lift + HeadCenter(shape)}, Vec3(2.6f * shape.body.head)}};
   figure.body = {{-girth, 0, -length / 2}, {girth, 2 * girth, length / 2}};
   figure.Finish(mesh, MetresPerUnit(shape));
@@ -243,8 +263,10 @@ ClipSet AnimateBird(const BirdShape& shape) {
     const float effort = SmoothStep(0, 0.06f, t) - SmoothStep(beating - 0.06f, beating, t);
     Fly(shape, frame, t * beats, effort, 7 * Wave(t));
   };
-  return {{AnimalClip::kFlap, AnimationClip::Sample(1 / shape.beats, WrapMode::Loop, kStepsPerBeat, flap)},
-          {AnimalClip::kGlide, AnimationClip::Sample(beats / shape.beats, WrapMode::Loop, beats * kStepsPerBeat, glide)},
+  return {{AnimalClip::kFlap,
+           AnimationClip::Sample(1 / shape.beats, WrapMode::Loop, kStepsPerBeat, flap)},
+          {AnimalClip::kGlide, AnimationClip::Sample(beats / shape.beats, WrapMode::Loop,
+                                                     beats * kStepsPerBeat, glide)},
           {AnimalClip::kDead, AnimationClip::Sample(1.2f, WrapMode::Hold, 36, Fall)}};
 }
 
