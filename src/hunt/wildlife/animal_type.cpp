@@ -1,0 +1,21 @@
+#include "hunt/wildlife/animal_type.h"
+
+#include <algorithm>
+#include <array>
+
+namespace tarvik {
+namespace {
+
+constexpr std::array<std::string_view, kAnimalTypeCount> kNames = {"Hare", "Rabbit", "Stag", "Deer", "Bear", "Boar", "Fox", "Wolf", "Goat", "Elch", "Raccon", "Lion", "Cheetah", "Hyena", "Buffalo", "Elephant", "Giraffe", "Rhinocerop", "Gazelle", "Zebra", "Hyppopotamus", "SPARROW", "DUCK", "PIGEON", "CROW", "EAGLE", "OWL", "SEAGUL", "Gorilla", "Crocodile"};
+
+}  // namespace
+
+std::string_view NameOf(AnimalType type) { return kNames.at(static_cast<size_t>(type)); }
+
+std::optional<AnimalType> AnimalTypeNamed(std::string_view name) {
+  const auto found = std::ranges::find(kNames, name);
+  if (found == kNames.end()) return {};
+  return static_cast<AnimalType>(found - kNames.begin());
+}
+
+}  // namespace tarvik
