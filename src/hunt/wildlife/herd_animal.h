@@ -10,7 +10,7 @@ class HerdAnimal : public Animal {
  public:
   float herdRadius = 200;  ///< metres it may stray from the leader
 
-  bool isHerdLeader() const { return herdLeader == this; }
+  bool isHerdLeader() const { return herdLeader.Get() == this; }
   void ChangeStage(AnimalStage newStage) override;
 
  private:

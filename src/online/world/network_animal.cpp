@@ -31,15 +31,11 @@ void NetworkAnimal::OnNetworkInstantiate(const NetValues& data) {
 }
 
 void NetworkAnimal::OnWriteStream(StreamWriter& stream) {
-  stream.Write(Object().Position());
-  stream.Write(Object().Rotation());
-  stream.Write(animal->targetPosition);
+  stream.Write(Object().Position(), Object().Rotation(), animal->targetPosition);
 }
 
 void NetworkAnimal::OnReadStream(StreamReader& stream, const MessageInfo& /*info*/) {
-  networkPosition = stream.Read<Vec3>();
-  networkRotation = stream.Read<Quat>();
-  animal->targetPosition = stream.Read<Vec3>();
+  stream.Read(networkPosition, networkRotation, animal->targetPosition);
   // It was created over its spawner, and would fly from there across the level.
   if (!std::exchange(hasPose, true)) Object().SetWorldPose({networkPosition, networkRotation});
 }
