@@ -24,9 +24,16 @@ struct RemoteCall {
   template <size_t... Index>
   static std::optional<std::tuple<Args...>> Unpack([[maybe_unused]] const NetValues& values,
                                                    std::index_sequence<Index...>) {
-    [[maybe_unused]] std::tuple<std::optional<Args>...> typed{values[Index].template As<Args>()...};
-    if (!(std::get<Index>(typed) && ...)) return std::nullopt;
-    return std::tuple<Args...>(std::move(*std::get<Index>(typed))...);
+    std::tuple<Args...> typed;
+    if (!(Take(values[Index], std::get<Index>(typed)) && ...)) return std::nullopt;
+    return typed;
+  }
+
+  template <class T>
+  static bool Take(const NetValue& value, T& into) {
+    std::optional<T> read = value.As<T>();
+    if (read) into = std::move(*read);
+    return read.has_value();
   }
 };
 
