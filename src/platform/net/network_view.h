@@ -84,6 +84,10 @@ class NetworkView : public Component {
  private:
   friend class Network;
 
+  struct Ownership {
+    RoomPlayerPtr owner;
+    bool isMine = false;
+  };
   struct Handler {
     std::string name;
     Identity receiver;
@@ -109,9 +113,12 @@ class NetworkView : public Component {
   /// Nothing when there is nothing to send this tick.
   std::optional<NetValues> WriteStream();
   void ReadStream(const NetValues& values, const MessageInfo& info);
+  void ForEachObserved(const std::function<void(NetworkBehaviour&)>& visit) const;
 
   int id = 0;
   NetValues data;
+  /// What held when the network destroyed the object, for the rest of that frame.
+  std::optional<Ownership> lastOwnership;
   std::vector<Handler> handlers;
   std::vector<Ref<NetworkBehaviour>> observed;
   NetValues lastWritten;

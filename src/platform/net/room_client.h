@@ -53,7 +53,7 @@ enum class Pace {
 };
 
 /// A connection to the room server, with this client's picture of its lobby and its room. It knows
-/// nothing of scenes; the game uses it through `Net()`. Events are raised only from `Update`, and a
+/// nothing of scenes; the game uses it through `Net()`. Events are raised from `Update`, and a
 /// request that does not fit the current state does nothing.
 class RoomClient : public Tracked {
  public:
@@ -78,10 +78,13 @@ class RoomClient : public Tracked {
   Event<RoomPlayerPtr, const PropertyTable&> onPlayerPropertiesChanged;
   Event<int, const NetValue&, const MessageInfo&> onCustomEvent;
 
-  explicit RoomClient(Pace pace = Pace::Stepped);
+  RoomClient();
   ~RoomClient() override;
 
   // The connection.
+  /// Before connecting. A client is stepped unless told otherwise, like the engine's own clock.
+  void SetPace(Pace pace);
+  bool IsStepped() const;
   /// Before connecting. A name that is too long is cut.
   void SetNickname(std::string nickname);
   /// `address` is HOST:PORT. Only clients of equal versions meet.
@@ -101,7 +104,8 @@ class RoomClient : public Tracked {
 
   /// Moves time on and handles what has arrived.
   void Update(float seconds);
-  /// Sends what is queued without waiting for the send rate.
+  /// Sends what is queued without waiting for the send rate. A stepped client also waits until the
+  /// server has handled it.
   void Flush();
   /// While paused, messages wait unhandled and the connection stays up.
   void SetQueuePaused(bool paused);

@@ -85,6 +85,9 @@ class NetValue {
 /// The named values of a player or a room.
 using PropertyTable = std::map<std::string, NetValue, std::less<>>;
 
+/// Writes `changes` into `table`; none takes a key out.
+void Merge(PropertyTable& table, const PropertyTable& changes);
+
 /// The value at `index` of a list that a peer sent; nothing when it is missing or not a `T`.
 template <class T>
 std::optional<T> ValueAt(const NetValues& values, size_t index) {
