@@ -12,7 +12,8 @@ namespace {
 volatile std::sig_atomic_t isStopping = 0;
 
 void StopOnSignals() {
-  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { isStopping = 1; });
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+    std::signal(signal, [](int) { isStopping = 1; });
   // The reader of the log may go away before the players do.
   std::signal(SIGPIPE, SIG_IGN);
 }
@@ -29,11 +30,14 @@ int main(int argc, char** argv) {
 
   CLI::App command("Tarvik's room server", "tarvik-rooms");
   command.add_option("--listen", options.address, "The address to listen on; 0.0.0.0 for all")
-      ->type_name("ADDRESS")->capture_default_str();
+      ->type_name("ADDRESS")
+      ->capture_default_str();
   command.add_option("--port", options.port, "The UDP port; 0 picks a free one")
-      ->type_name("N")->capture_default_str();
+      ->type_name("N")
+      ->capture_default_str();
   command.add_option("--idle-exit", idleLimit, "End after this long without a client")
-      ->type_name("SECONDS")->check(CLI::PositiveNumber);
+      ->type_name("SECONDS")
+      ->check(CLI::PositiveNumber);
   command.add_flag("--detach", detach, "Go on in the background once listening");
   CLI11_PARSE(command, argc, argv);
 

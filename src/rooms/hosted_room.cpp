@@ -23,9 +23,11 @@ bool TryMerge(PropertyTable& table, const PropertyTable& changes) {
 
 }  // namespace
 
-HostedRoom::HostedRoom(Outlet& outlet, std::string name, std::string lobby, const RoomOptions& options, bool isStepped)
+HostedRoom::HostedRoom(Outlet& outlet, std::string name, std::string lobby,
+                       const RoomOptions& options, bool isStepped)
     : outlet(outlet),
-      state{std::move(name), 0, options.capacity, options.isOpen, options.isVisible, options.properties},
+      state{std::move(name),   0, options.capacity, options.isOpen, options.isVisible,
+            options.properties},
       lobby(std::move(lobby)),
       listedKeys(options.listedKeys),
       createdAt(outlet.Now()) {
@@ -36,7 +38,8 @@ RoomListing HostedRoom::Listing() const {
   RoomListing listing{state.name, state.playerCount, state.capacity, state.isOpen, state.isVisible};
   for (const std::string& key : listedKeys) {
     const auto entry = state.properties.find(key);
-    if (entry != state.properties.end() && Wire::EncodedSize(entry->second) <= kLargestListedValue) {
+    if (entry != state.properties.end() &&
+        Wire::EncodedSize(entry->second) <= kLargestListedValue) {
       listing.properties.insert(*entry);
     }
   }
@@ -87,7 +90,8 @@ void HostedRoom::Remove(int actor) {
 
 Outcome HostedRoom::Relay(int sender, const Wire::Call& call, Wire::ByteView bytes) {
   if (!objects.OwnerOf(call.view)) return Outcome::Done;
-  if (IsBuffered(call.target) && !objects.Buffer(call.view, sender, bytes)) return Outcome::OverLimit;
+  if (IsBuffered(call.target) && !objects.Buffer(call.view, sender, bytes))
+    return Outcome::OverLimit;
   Route(sender, call.target, call.player, bytes);
   return Outcome::Done;
 }

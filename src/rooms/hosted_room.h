@@ -14,7 +14,8 @@ class HostedRoom {
   enum class Outcome { Done, ListingChanged, OverLimit };
 
   /// The clock of a stepped room is the furthest that one of its players has reported.
-  HostedRoom(Outlet& outlet, std::string name, std::string lobby, const RoomOptions& options, bool isStepped);
+  HostedRoom(Outlet& outlet, std::string name, std::string lobby, const RoomOptions& options,
+             bool isStepped);
 
   const std::string& Name() const { return state.name; }
   const std::string& Lobby() const { return lobby; }

@@ -57,7 +57,9 @@ bool ObjectStore::Transfer(int view, int actor) {
 }
 
 void ObjectStore::Release(int actor) {
-  std::erase_if(views, [actor](const auto& view) { return view.second.isPersonal && view.second.owner == actor; });
+  std::erase_if(views, [actor](const auto& view) {
+    return view.second.isPersonal && view.second.owner == actor;
+  });
   for (auto& [id, view] : views) {
     if (view.owner == actor) view.owner = kRoom;
   }

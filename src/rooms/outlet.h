@@ -21,7 +21,9 @@ class Outlet {
   /// Seconds on a steady clock.
   virtual double Now() const = 0;
 
-  void Tell(ClientId client, const Wire::Notice& notice) { Send({&client, 1}, Wire::EncodeNotice(notice)); }
+  void Tell(ClientId client, const Wire::Notice& notice) {
+    Send({&client, 1}, Wire::EncodeNotice(notice));
+  }
 };
 
 }  // namespace tarvik::Rooms

@@ -22,7 +22,8 @@ Wire::Host Listen(const ServerOptions& options) {
   ENetAddress address{ENET_HOST_ANY, options.port};
   const bool isKnown = enet_address_set_host(&address, options.address.c_str()) == 0;
   // ENet limits both directions alike; the decoder holds requests to their smaller size.
-  Wire::Host host = isKnown ? Wire::MakeHost(&address, RoomService::kMaxClients, Wire::kMaxNoticeSize) : nullptr;
+  Wire::Host host =
+      isKnown ? Wire::MakeHost(&address, RoomService::kMaxClients, Wire::kMaxNoticeSize) : nullptr;
   if (!host) throw FatalError(Format("cannot listen on {0}:{1}", options.address, options.port));
   return host;
 }
@@ -104,7 +105,8 @@ class RoomServer::Sockets final : public Outlet {
   double busyAt = now;
 };
 
-RoomServer::RoomServer(ServerOptions options) : sockets(std::make_unique<Sockets>(std::move(options))) {}
+RoomServer::RoomServer(ServerOptions options)
+    : sockets(std::make_unique<Sockets>(std::move(options))) {}
 RoomServer::~RoomServer() = default;
 
 std::string RoomServer::Address() const { return sockets->Address(); }

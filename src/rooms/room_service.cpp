@@ -68,9 +68,14 @@ void RoomService::Relay(Client& client, const Message& message, std::span<uint8_
   if (!client.room) return;
   Wire::WriteStamp(bytes, {client.actor, static_cast<float>(client.room->Time())});
   switch (client.room->Relay(client.actor, message, bytes)) {
-    case HostedRoom::Outcome::Done: break;
-    case HostedRoom::Outcome::ListingChanged: changedVersions.insert(client.hello->gameVersion); break;
-    case HostedRoom::Outcome::OverLimit: Expel(client, "over a limit"); break;
+    case HostedRoom::Outcome::Done:
+      break;
+    case HostedRoom::Outcome::ListingChanged:
+      changedVersions.insert(client.hello->gameVersion);
+      break;
+    case HostedRoom::Outcome::OverLimit:
+      Expel(client, "over a limit");
+      break;
   }
 }
 
@@ -149,7 +154,8 @@ void RoomService::Enter(Client& client, HostedRoom& room, const PropertyTable& p
   client.watchesLobby = false;
   client.actor = room.Admit(client.id, {0, client.hello->nickname, client.userId, properties});
   changedVersions.insert(client.hello->gameVersion);
-  outlet.Log(Format("{0} joined \"{1}\" as player {2}", client.hello->nickname, room.Name(), client.actor));
+  outlet.Log(Format("{0} joined \"{1}\" as player {2}", client.hello->nickname, room.Name(),
+                    client.actor));
 }
 
 void RoomService::TakeOutOfRoom(Client& client, std::string_view reason) {
@@ -175,7 +181,8 @@ Wire::LobbyState RoomService::LobbyOf(const Client& client) const {
     if (key.first != version) continue;
     ++lobby.statistics.rooms;
     if (room.Lobby() != client.lobby || lobby.rooms.size() == Wire::kMaxListedRooms) continue;
-    if (RoomListing listing = room.Listing(); listing.isVisible) lobby.rooms.push_back(std::move(listing));
+    if (RoomListing listing = room.Listing(); listing.isVisible)
+      lobby.rooms.push_back(std::move(listing));
   }
   for (const auto& other : clients) {
     if (!other || !other->hello || other->hello->gameVersion != version) continue;
@@ -193,7 +200,8 @@ void RoomService::PublishLobbies() {
     }
   }
   changedVersions.clear();
-  for (const auto& [lobby, ids] : watchers) outlet.Send(ids, Wire::EncodeNotice(LobbyOf(*Find(ids.front()))));
+  for (const auto& [lobby, ids] : watchers)
+    outlet.Send(ids, Wire::EncodeNotice(LobbyOf(*Find(ids.front()))));
 }
 
 }  // namespace tarvik::Rooms

@@ -26,7 +26,8 @@ ScriptedPlayer::ScriptedPlayer(const std::string& nickname) {
   SetNickname(nickname);
   onSpawned.Add([this](const SpawnedObject& object) { objects[object.view] = object; });
   onDespawned.Add([this](int view) { objects.erase(view); });
-  onCall.Add([this](int view, const std::string& name, const NetValues& arguments, const MessageInfo& info) {
+  onCall.Add([this](int view, const std::string& name, const NetValues& arguments,
+                    const MessageInfo& info) {
     calls.push_back({view, name, arguments, info.senderActor});
   });
   onStream.Add([this](const StreamSample& sample, const MessageInfo&) {
@@ -71,7 +72,8 @@ ScriptedPlayer& RoomTest::ConnectPlayer(const std::string& nickname, const std::
 void RoomTest::TakeIntoRoom(RoomClient& client) {
   client.JoinOrCreateRoom(kRoomName, roomOptions);
   Settle();
-  if (!client.InRoom()) throw std::runtime_error(client.LocalPlayer()->nickname + " did not get into the room");
+  if (!client.InRoom())
+    throw std::runtime_error(client.LocalPlayer()->nickname + " did not get into the room");
 }
 
 }  // namespace tarvik

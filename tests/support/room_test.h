@@ -43,7 +43,8 @@ class ScriptedPlayer : public RoomClient {
   explicit ScriptedPlayer(const std::string& nickname);
 
   template <class... Args>
-  void Call(int view, RemoteCall<Args...> call, CallTarget target, const std::type_identity_t<Args>&... args) {
+  void Call(int view, RemoteCall<Args...> call, CallTarget target,
+            const std::type_identity_t<Args>&... args) {
     SendCall(view, call.name, {NetValue(args)...}, target);
   }
   void Stream(int view, NetValues values) { SendStreams({{view, std::move(values)}}); }
@@ -60,8 +61,8 @@ class ScriptedPlayer : public RoomClient {
   }
 };
 
-/// A test of the engine's client (`Net()`) on a real server, beside scripted players who take a turn
-/// in every frame. All run in step, so whatever one sends the others have two frames later.
+/// A test of the engine's client (`Net()`) on a real server, beside scripted players who take a
+/// turn in every frame. All run in step, so whatever one sends the others have two frames later.
 /// Whoever enters the room first is its master:
 ///
 ///     EnterRoom();

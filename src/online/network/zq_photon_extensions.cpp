@@ -38,29 +38,50 @@ void SendPlayerStartSettings(const RoomPlayerPtr& player, const std::string& mod
                              const std::vector<int>& customizeData) {
   if (!player) return;
   PropertyTable table = player->properties;
-  Merge(table, {{kModelNumber, modelID}, {kTrailerID, trailerID}, {kGunID, gunID}, {kGunSkinID, gunSkinID}, {kPlayerCustomization, customizeData}, {kPlayerScores, 0}});
+  Merge(table, {{kModelNumber, modelID},
+                {kTrailerID, trailerID},
+                {kGunID, gunID},
+                {kGunSkinID, gunSkinID},
+                {kPlayerCustomization, customizeData},
+                {kPlayerScores, 0}});
   SendAll(player, table);
 }
 
-std::string GetModelNumber(const RoomPlayerPtr& player) { return Get<std::string>(player, kModelNumber, ""); }
-void SetModelNumber(const RoomPlayerPtr& player, const std::string& modelID) { Send(player, kModelNumber, modelID); }
+std::string GetModelNumber(const RoomPlayerPtr& player) {
+  return Get<std::string>(player, kModelNumber, "");
+}
+void SetModelNumber(const RoomPlayerPtr& player, const std::string& modelID) {
+  Send(player, kModelNumber, modelID);
+}
 
-std::vector<int> GetCustomization(const RoomPlayerPtr& player) { return Get<std::vector<int>>(player, kPlayerCustomization, {}); }
+std::vector<int> GetCustomization(const RoomPlayerPtr& player) {
+  return Get<std::vector<int>>(player, kPlayerCustomization, {});
+}
 
-std::string GetTrailerID(const RoomPlayerPtr& player) { return Get<std::string>(player, kTrailerID, ""); }
-void SetTrailerID(const RoomPlayerPtr& player, const std::string& trailerID) { Send(player, kTrailerID, trailerID); }
+std::string GetTrailerID(const RoomPlayerPtr& player) {
+  return Get<std::string>(player, kTrailerID, "");
+}
+void SetTrailerID(const RoomPlayerPtr& player, const std::string& trailerID) {
+  Send(player, kTrailerID, trailerID);
+}
 
 std::string GetGunID(const RoomPlayerPtr& player) { return Get<std::string>(player, kGunID, ""); }
-void SetGunID(const RoomPlayerPtr& player, const std::string& gunID) { Send(player, kGunID, gunID); }
+void SetGunID(const RoomPlayerPtr& player, const std::string& gunID) {
+  Send(player, kGunID, gunID);
+}
 
 int GetGunSkinID(const RoomPlayerPtr& player) { return Get<int>(player, kGunSkinID, 0); }
-void SetGunSkinID(const RoomPlayerPtr& player, int gunSkinID) { Send(player, kGunSkinID, gunSkinID); }
+void SetGunSkinID(const RoomPlayerPtr& player, int gunSkinID) {
+  Send(player, kGunSkinID, gunSkinID);
+}
 
 int GetScores(const RoomPlayerPtr& player) { return Get<int>(player, kPlayerScores, 0); }
 void SetScores(const RoomPlayerPtr& player, int scores) { Send(player, kPlayerScores, scores); }
 
 int GetPlayerSpawnIndex(const RoomPlayerPtr& player) { return Get<int>(player, kSpawnPoint, 0); }
-void SetPlayerSpawnIndex(const RoomPlayerPtr& player, int index) { Send(player, kSpawnPoint, index); }
+void SetPlayerSpawnIndex(const RoomPlayerPtr& player, int index) {
+  Send(player, kSpawnPoint, index);
+}
 
 bool IsPaused(const RoomPlayerPtr& player) { return Get<bool>(player, kIsPaused, false); }
 void SetPaused(const RoomPlayerPtr& player, bool paused) { Send(player, kIsPaused, paused); }
@@ -69,14 +90,18 @@ bool IsMasterSpawned(const RoomPtr& room) { return Get<bool>(room, kMasterHasSpa
 void SetMasterSpawned(const RoomPtr& room, bool spawned) { Send(room, kMasterHasSpawned, spawned); }
 
 std::string RoomScene(const RoomPtr& room) { return Get<std::string>(room, kLevelName, ""); }
-std::string RoomScene(const RoomListing& listing) { return Get<std::string>(listing.properties, kLevelName, ""); }
+std::string RoomScene(const RoomListing& listing) {
+  return Get<std::string>(listing.properties, kLevelName, "");
+}
 void SendRoomScene(const RoomPtr& room, const std::string& scene) { Send(room, kLevelName, scene); }
 
 RoomPlayerPtr GetFirstNotPaused(const Players& players) {
   return First(players, [](const RoomPlayerPtr& player) { return !IsPaused(player); });
 }
 
-RoomPlayerPtr GetMasterClient(const Players& players) { return First(players, &RoomPlayer::isMaster); }
+RoomPlayerPtr GetMasterClient(const Players& players) {
+  return First(players, &RoomPlayer::isMaster);
+}
 
 RoomPlayerPtr GetById(const Players& players, std::string_view id) {
   return First(players, [id](const RoomPlayerPtr& player) { return player->userId == id; });

@@ -10,7 +10,9 @@ bool zq_PhotonHelper::isMine() const {
   return !view || view->IsMine();
 }
 
-std::string zq_PhotonHelper::LocalName() { return isConnected() ? Net().LocalPlayer()->nickname : "None"; }
+std::string zq_PhotonHelper::LocalName() {
+  return isConnected() ? Net().LocalPlayer()->nickname : "None";
+}
 
 Ref<SceneObject> zq_PhotonHelper::FindPlayerRoot(int view) {
   const Ref<NetworkView> found = FindPlayerView(view);
@@ -40,7 +42,8 @@ void zq_PhotonHelper::NewPhotonEvent(int id, const NetValue& content, CallTarget
 }
 
 void zq_PhotonHelper::SetRoomActive(bool active) {
-  if (!isConnected()) return Log::Error("Photon helper try SetRoomActive but there is no connection");
+  if (!isConnected())
+    return Log::Error("Photon helper try SetRoomActive but there is no connection");
   Net().SetRoomAccess(active, active);
 }
 

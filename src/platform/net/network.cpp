@@ -37,15 +37,18 @@ void Network::Connect(const std::string& gameVersion) {
   if (!IsConnected()) ConnectTo(FindOrStartServer(), gameVersion);
 }
 
-Ref<SceneObject> Network::Instantiate(const std::string& templatePath, const Pose& pose, const NetValues& data) {
+Ref<SceneObject> Network::Instantiate(const std::string& templatePath, const Pose& pose,
+                                      const NetValues& data) {
   return Create(templatePath, pose, data, false);
 }
 
-Ref<SceneObject> Network::InstantiateForRoom(const std::string& templatePath, const Pose& pose, const NetValues& data) {
+Ref<SceneObject> Network::InstantiateForRoom(const std::string& templatePath, const Pose& pose,
+                                             const NetValues& data) {
   return Create(templatePath, pose, data, true);
 }
 
-Ref<SceneObject> Network::Create(const std::string& templatePath, const Pose& pose, const NetValues& data, bool belongsToRoom) {
+Ref<SceneObject> Network::Create(const std::string& templatePath, const Pose& pose,
+                                 const NetValues& data, bool belongsToRoom) {
   const bool exists = static_cast<bool>(Resources::LoadTemplate(templatePath));
   const int id = exists ? Spawn(templatePath, pose, data, belongsToRoom) : 0;
   if (const Ref<NetworkView> view = FindView(id)) return view->Object();
@@ -58,7 +61,8 @@ void Network::Destroy(Ref<SceneObject> object) {
   if (!object) return;
   const Ref<NetworkView> view = object->Get<NetworkView>();
   if (!InRoom() || !view || FindView(view->id) != view) return object->Destroy();
-  if (!Despawn(view->id)) Log::Error("Only its owner or the master may destroy {0}", object->Path());
+  if (!Despawn(view->id))
+    Log::Error("Only its owner or the master may destroy {0}", object->Path());
 }
 
 void Network::DestroyObjectsOf(const RoomPlayer& player) {
@@ -99,7 +103,8 @@ void Network::Send() {
 void Network::WriteStreams() {
   std::vector<StreamSample> samples;
   for (const Ref<NetworkView>& view : LivingViews()) {
-    if (std::optional<NetValues> values = view->WriteStream()) samples.push_back({view->id, std::move(*values)});
+    if (std::optional<NetValues> values = view->WriteStream())
+      samples.push_back({view->id, std::move(*values)});
   }
   SendStreams(std::move(samples));
 }
@@ -113,7 +118,8 @@ void Network::OnSpawned(const SpawnedObject& spawned) {
   if (!recipe) return Log::Warning("No template has the path \"{0}\"", spawned.templatePath);
   Ref<NetworkView> view;
   BuildWhole([&] {
-    SceneObject& object = tarvik::Instantiate(recipe, {spawned.pose.position, Unit(spawned.pose.rotation)});
+    SceneObject& object =
+        tarvik::Instantiate(recipe, {spawned.pose.position, Unit(spawned.pose.rotation)});
     view = object.Get<NetworkView>();
     if (!view) {
       // Peers choose the path, so only what is made for the network may come to life this way.
@@ -138,9 +144,11 @@ void Network::OnDespawned(int id) {
   view->Object().Destroy();
 }
 
-void Network::OnCall(int id, const std::string& name, const NetValues& arguments, const MessageInfo& info) {
+void Network::OnCall(int id, const std::string& name, const NetValues& arguments,
+                     const MessageInfo& info) {
   const Ref<NetworkView> view = FindView(id);
-  if (!view) return Log::Warning("The remote call \"{0}\" is for a view that is not here: {1}", name, id);
+  if (!view)
+    return Log::Warning("The remote call \"{0}\" is for a view that is not here: {1}", name, id);
   view->Deliver(name, arguments, info);
 }
 

@@ -37,15 +37,15 @@ class Network : public RoomClient {
 
   void Register(NetworkView& view);
   std::vector<Ref<NetworkView>> LivingViews();
-  Ref<SceneObject> Create(const std::string& templatePath, const Pose& pose, const NetValues& data, bool belongsToRoom);
+  Ref<SceneObject> Create(const std::string& templatePath, const Pose& pose, const NetValues& data,
+                          bool belongsToRoom);
   void Receive();
   void Send();
   void WriteStreams();
   void RefreshStreams();
   void OnSpawned(const SpawnedObject& spawned);
   void OnDespawned(int id);
-  void OnCall(int id, const std::string& name, const NetValues& arguments,
-              const MessageInfo& info);
+  void OnCall(int id, const std::string& name, const NetValues& arguments, const MessageInfo& info);
   void OnStream(const StreamSample& sample, const MessageInfo& info);
   void DestroySpawnedObjects();
 

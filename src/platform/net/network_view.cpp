@@ -21,7 +21,9 @@ NetworkView::NetworkView(int sceneId) : id(sceneId) {
   Net().Register(*this);
 }
 
-RoomPlayerPtr NetworkView::Owner() const { return lastOwnership ? lastOwnership->owner : Net().OwnerOf(id); }
+RoomPlayerPtr NetworkView::Owner() const {
+  return lastOwnership ? lastOwnership->owner : Net().OwnerOf(id);
+}
 
 int NetworkView::OwnerActor() const {
   const RoomPlayerPtr owner = Owner();
@@ -33,6 +35,11 @@ bool NetworkView::IsMine() const {
   return id == 0 || !Net().IsConnected() || Net().Controls(id);
 }
 
+bool NetworkView::IsFromOwner(const MessageInfo& info) const {
+  const RoomPlayerPtr owner = Owner();
+  return info.sender && (owner ? info.sender == owner : info.sender->isMaster);
+}
+
 void NetworkView::RequestOwnership() { Net().RequestOwnership(id); }
 
 void NetworkView::Observe(NetworkBehaviour& component) {
@@ -40,10 +47,12 @@ void NetworkView::Observe(NetworkBehaviour& component) {
 }
 
 bool NetworkView::IsObserving(const NetworkBehaviour& component) const {
-  return std::ranges::any_of(observed, [&](const auto& other) { return other.Get() == &component; });
+  return std::ranges::any_of(observed,
+                             [&](const auto& other) { return other.Get() == &component; });
 }
 
-void NetworkView::Deliver(const std::string& name, const NetValues& arguments, const MessageInfo& info) {
+void NetworkView::Deliver(const std::string& name, const NetValues& arguments,
+                          const MessageInfo& info) {
   bool isHandled = false;
   // By index and by copy, since a handler may add handlers.
   for (size_t index = 0, count = handlers.size(); index < count; ++index) {
@@ -53,7 +62,8 @@ void NetworkView::Deliver(const std::string& name, const NetValues& arguments, c
     isHandled = isHandled || fits;
   }
   if (!isHandled) {
-    Log::Warning("{0} has no handler for the remote call \"{1}\" with these arguments", Object().Path(), name);
+    Log::Warning("{0} has no handler for the remote call \"{1}\" with these arguments",
+                 Object().Path(), name);
   }
 }
 
@@ -64,7 +74,9 @@ std::optional<NetValues> NetworkView::WriteStream() {
   }
   NetValues values;
   StreamWriter writer(values);
-  Guarded(Object(), [&] { ForEachObserved([&](NetworkBehaviour& section) { section.OnWriteStream(writer); }); });
+  Guarded(Object(), [&] {
+    ForEachObserved([&](NetworkBehaviour& section) { section.OnWriteStream(writer); });
+  });
   if (values.empty()) return std::nullopt;
   if (streamMode == StreamMode::OnChange) {
     unchangedTicks = values == lastWritten ? unchangedTicks + 1 : 0;

@@ -38,10 +38,9 @@ class NetworkView : public Component {
   /// This client decides for the object: it is the owner, or the master while the view is the
   /// room's, or it is not connected at all.
   bool IsMine() const;
-  /// The message comes from the client that decides for the object.
-  bool IsFromOwner(const MessageInfo& info) const {
-    return Owner() ? info.senderActor == OwnerActor() : info.sender && info.sender->isMaster;
-  }
+  /// Whether the sender of a call decides for the object, by the same rule. A replayed call is
+  /// judged by who does now.
+  bool IsFromOwner(const MessageInfo& info) const;
   /// Takes effect when the server has answered.
   void RequestOwnership();
   /// What the creator passed along; read it with `ValueAt`.

@@ -18,7 +18,8 @@ bool RunsAtOnce(CallTarget target, int player, const RoomPlayer& local) {
 }
 
 bool IsForSenderAlone(CallTarget target, int player, const RoomPlayer& local) {
-  return (target == CallTarget::Master || target == CallTarget::OnePlayer) && RunsAtOnce(target, player, local);
+  return (target == CallTarget::Master || target == CallTarget::OnePlayer) &&
+         RunsAtOnce(target, player, local);
 }
 
 bool CanTake(PropertyTable table, const PropertyTable& changes) {
@@ -31,12 +32,14 @@ bool CanTake(PropertyTable table, const PropertyTable& changes) {
 }  // namespace
 
 std::string_view NameOf(ConnectionState state) {
-  constexpr std::string_view kNames[] = {"Disconnected", "Connecting", "Connected", "InLobby", "Joining", "InRoom", "Leaving"};
+  constexpr std::string_view kNames[] = {"Disconnected", "Connecting", "Connected", "InLobby",
+                                         "Joining",      "InRoom",     "Leaving"};
   return kNames[static_cast<size_t>(state)];
 }
 
 std::string_view NameOf(DisconnectCause cause) {
-  constexpr std::string_view kNames[] = {"ByClient", "Unreachable", "TimedOut", "ByServer", "BadMessage"};
+  constexpr std::string_view kNames[] = {"ByClient", "Unreachable", "TimedOut", "ByServer",
+                                         "BadMessage"};
   return kNames[static_cast<size_t>(cause)];
 }
 
@@ -153,11 +156,15 @@ void RoomClient::Kick(const RoomPlayer& player) {
 
 void RoomClient::SendEvent(int code, const NetValue& content, CallTarget target) {
   if (!InRoom()) return;
-  if (!IsForSenderAlone(target, 0, *session->local) && !session->Queue(Wire::CustomEvent{{}, target, code, content})) return;
-  if (RunsAtOnce(target, 0, *session->local)) onCustomEvent.Raise(code, content, session->LocalInfo());
+  if (!IsForSenderAlone(target, 0, *session->local) &&
+      !session->Queue(Wire::CustomEvent{{}, target, code, content}))
+    return;
+  if (RunsAtOnce(target, 0, *session->local))
+    onCustomEvent.Raise(code, content, session->LocalInfo());
 }
 
-int RoomClient::Spawn(const std::string& templatePath, const Pose& pose, const NetValues& data, bool belongsToRoom) {
+int RoomClient::Spawn(const std::string& templatePath, const Pose& pose, const NetValues& data,
+                      bool belongsToRoom) {
   if (!InRoom() || (belongsToRoom && !IsMaster())) return 0;
   const SpawnedObject object{session->NextViewId(), templatePath, pose, data, belongsToRoom};
   if (object.view == 0 || !session->Queue(Wire::Spawn{{}, object})) return 0;
@@ -172,12 +179,14 @@ bool RoomClient::Despawn(int view) {
   return true;
 }
 
-void RoomClient::SendCall(int view, std::string_view name, const NetValues& arguments, CallTarget target, int player) {
+void RoomClient::SendCall(int view, std::string_view name, const NetValues& arguments,
+                          CallTarget target, int player) {
   if (!InRoom() || !session->Knows(view)) return;
   const Wire::Call call{{}, view, target, player, std::string(name), arguments};
   // It is queued first, so that what its handler sends here follows it on the other clients too.
   if (!IsForSenderAlone(target, player, *session->local) && !session->Queue(call)) return;
-  if (RunsAtOnce(target, player, *session->local)) onCall.Raise(view, call.name, arguments, session->LocalInfo());
+  if (RunsAtOnce(target, player, *session->local))
+    onCall.Raise(view, call.name, arguments, session->LocalInfo());
 }
 
 void RoomClient::SendStreams(std::vector<StreamSample> samples) {
@@ -204,7 +213,8 @@ RoomPlayerPtr RoomClient::OwnerOf(int view) const { return FindPlayer(session->O
 
 bool RoomClient::Controls(int view) const {
   const int owner = session->OwnerOf(view);
-  return session->Knows(view) && (owner == 0 ? session->local->isMaster : owner == session->local->actor);
+  return session->Knows(view) &&
+         (owner == 0 ? session->local->isMaster : owner == session->local->actor);
 }
 
 }  // namespace tarvik

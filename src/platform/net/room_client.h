@@ -7,6 +7,8 @@
 
 namespace tarvik {
 
+class Link;
+
 /// One player as this client knows him. The record stays up to date while he is in the room, and
 /// readable after he has left.
 struct RoomPlayer {
@@ -89,6 +91,8 @@ class RoomClient : public Tracked {
   void SetNickname(std::string nickname);
   /// `address` is HOST:PORT. Only clients of equal versions meet.
   void ConnectTo(const std::string& address, const std::string& gameVersion);
+  /// The same over any link.
+  void ConnectOver(std::unique_ptr<Link> link, const std::string& gameVersion);
   /// Offline mode: connected to no server, and the master of any room that it joins.
   void StartOffline();
   void Disconnect();

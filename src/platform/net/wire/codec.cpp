@@ -10,7 +10,8 @@
 namespace tarvik::Wire {
 namespace {
 
-static_assert(std::endian::native == std::endian::little, "numbers are copied as they lie in memory");
+static_assert(std::endian::native == std::endian::little,
+              "numbers are copied as they lie in memory");
 static_assert(sizeof(Stamp) == 8);
 
 /// The low half of a value's first byte: its place in `NetValue::Content`.
@@ -32,7 +33,9 @@ size_t CharacterSize(std::string_view text) {
   return code >= kLowest[size] && code <= 0x10FFFF && !isSurrogate ? size : 0;
 }
 
-bool IsControl(char character) { return static_cast<uint8_t>(character) < ' ' || character == 0x7F; }
+bool IsControl(char character) {
+  return static_cast<uint8_t>(character) < ' ' || character == 0x7F;
+}
 
 bool IsUtf8(std::string_view text) {
   while (!text.empty()) {
@@ -255,15 +258,24 @@ class Reader {
       return keep(Quat(parts.w, parts.x, parts.y, parts.z));
     }
     switch (head) {
-      case kNone: return keep(NetValue());
-      case kBool: return keep(Flag());
-      case kByte: return keep(Raw<uint8_t>());
-      case kInt: return keep(static_cast<int>(Unsigned()));
-      case kFloat: return keep(Finite<float>());
-      case kDouble: return keep(Finite<double>());
-      case kText: return keep(Text(kMaxTextSize));
-      case kList: return GetValues(value ? &value->content.emplace<NetValues>() : nullptr, depth + 1);
-      default: return Require(false);
+      case kNone:
+        return keep(NetValue());
+      case kBool:
+        return keep(Flag());
+      case kByte:
+        return keep(Raw<uint8_t>());
+      case kInt:
+        return keep(static_cast<int>(Unsigned()));
+      case kFloat:
+        return keep(Finite<float>());
+      case kDouble:
+        return keep(Finite<double>());
+      case kText:
+        return keep(Text(kMaxTextSize));
+      case kList:
+        return GetValues(value ? &value->content.emplace<NetValues>() : nullptr, depth + 1);
+      default:
+        return Require(false);
     }
   }
 

@@ -65,7 +65,9 @@ void Describe(auto& io, Hello& hello) {
 void Describe(auto& io, Ping& ping) { io(ping.serial, ping.time); }
 void Describe(auto& io, JoinLobby& join) { io(join.name); }
 void Describe(auto& io, JoinRandom& join) { io(join.playerProperties, join.filter, join.capacity); }
-void Describe(auto& io, JoinNamed& join) { io(join.playerProperties, join.name, join.create, join.options); }
+void Describe(auto& io, JoinNamed& join) {
+  io(join.playerProperties, join.name, join.create, join.options);
+}
 void Describe(auto&, Leave&) {}
 void Describe(auto& io, Kick& kick) { io(kick.actor); }
 

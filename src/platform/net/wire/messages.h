@@ -157,6 +157,7 @@ template <class... Own>
 using Message = std::variant<Call, Streams, CustomEvent, Spawn, Despawn, Claim, PlayerProperties,
                              RoomProperties, RoomAccess, HandOver, Own...>;
 using Request = Message<Hello, Ping, JoinLobby, JoinRandom, JoinNamed, Leave, Kick>;
-using Notice = Message<Welcome, Pong, LobbyState, JoinRefused, Joined, Left, PlayerEntered, PlayerLeft>;
+using Notice =
+    Message<Welcome, Pong, LobbyState, JoinRefused, Joined, Left, PlayerEntered, PlayerLeft>;
 
 }  // namespace tarvik::Wire

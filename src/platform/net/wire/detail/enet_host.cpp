@@ -26,8 +26,8 @@ void Configure(ENetPeer& peer) {
 }
 
 bool IsSilent(const ENetPeer& peer, int limit) {
-  return peer.lastReceiveTime != 0 &&
-         ENET_TIME_DIFFERENCE(enet_time_get(), peer.lastReceiveTime) > static_cast<enet_uint32>(limit);
+  return peer.lastReceiveTime != 0 && ENET_TIME_DIFFERENCE(enet_time_get(), peer.lastReceiveTime) >
+                                          static_cast<enet_uint32>(limit);
 }
 
 void Send(std::span<ENetPeer* const> peers, ByteView message) {
