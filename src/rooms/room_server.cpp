@@ -77,12 +77,12 @@ class RoomServer::Sockets final : public Outlet {
   void Sweep() {
     sweptAt = now;
     for (ENetPeer& peer : Peers()) {
-      if (peer.state == ENET_PEER_STATE_CONNECTED && Wire::IsSilent(peer, options.silenceLimit)) {
+      if (peer.state == ENET_PEER_STATE_CONNECTED && Wire::IsSilent(peer)) {
         service.OnDisconnected(peer.incomingPeerID, "timed out");
         Close(peer.incomingPeerID);
       }
     }
-    service.ExpelStrangers(options.silenceLimit / 1000.0);
+    service.ExpelStrangers();
   }
 
   void Send(std::span<const ClientId> clients, Wire::ByteView message) override {

@@ -10,8 +10,7 @@ namespace tarvik::Rooms {
 
 struct ServerOptions {
   std::string address = "127.0.0.1";
-  uint16_t port = Wire::kDefaultPort;      ///< 0 picks a free one
-  int silenceLimit = Wire::kSilenceLimit;  ///< milliseconds
+  uint16_t port = Wire::kDefaultPort;  ///< 0 picks a free one
   /// Takes a line for each join, leave and expulsion.
   std::function<void(const std::string&)> log;
 };

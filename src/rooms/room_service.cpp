@@ -54,9 +54,10 @@ void RoomService::OnDisconnected(ClientId id, std::string_view reason) {
   PublishLobbies();
 }
 
-void RoomService::ExpelStrangers(double seconds) {
+void RoomService::ExpelStrangers() {
   for (const auto& client : clients) {
-    if (client && !client->hello && outlet.Now() - client->connectedAt > seconds) {
+    if (client && !client->hello &&
+        outlet.Now() - client->connectedAt > Wire::kSilenceLimit / 1000.0) {
       Expel(*client, "no greeting");
     }
   }

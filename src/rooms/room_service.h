@@ -21,8 +21,8 @@ class RoomService {
   /// Writes the stamp into `bytes` when they are relayed.
   void OnMessage(ClientId id, std::span<uint8_t> bytes);
   void OnDisconnected(ClientId id, std::string_view reason);
-  /// Expels those who have been connected for longer than `seconds` without a greeting.
-  void ExpelStrangers(double seconds);
+  /// Expels those who have not greeted in time.
+  void ExpelStrangers();
 
  private:
   struct Client {

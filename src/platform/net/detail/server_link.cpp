@@ -118,9 +118,8 @@ class ServerLink final : public Link {
       if (Steady::now() > limit) return;
     }
     if (end) return;
-    if (isConnected ? Wire::IsSilent(*peer, Wire::kSilenceLimit)
-                    : Steady::now() - startedAt > kSilenceLimit)
-      GiveUp();
+    const bool hasHeard = isConnected && peer->lastReceiveTime != 0;
+    if (hasHeard ? Wire::IsSilent(*peer) : Steady::now() - startedAt > kSilenceLimit) GiveUp();
   }
 
   void GiveUp() { end = isConnected ? DisconnectCause::TimedOut : DisconnectCause::Unreachable; }

@@ -25,9 +25,8 @@ void Configure(ENetPeer& peer) {
   peer.packetThrottleDeceleration = 0;
 }
 
-bool IsSilent(const ENetPeer& peer, int limit) {
-  return peer.lastReceiveTime != 0 && ENET_TIME_DIFFERENCE(enet_time_get(), peer.lastReceiveTime) >
-                                          static_cast<enet_uint32>(limit);
+bool IsSilent(const ENetPeer& peer) {
+  return ENET_TIME_DIFFERENCE(enet_time_get(), peer.lastReceiveTime) > enet_uint32{kSilenceLimit};
 }
 
 void Send(std::span<ENetPeer* const> peers, ByteView message) {

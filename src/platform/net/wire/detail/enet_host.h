@@ -21,8 +21,8 @@ using Packet = std::unique_ptr<ENetPacket, Destroy>;
 Host MakeHost(const ENetAddress* address, size_t peers, size_t largestMessage);
 /// For a peer that has just connected.
 void Configure(ENetPeer& peer);
-/// Whether a connected peer has answered nothing for `limit` milliseconds.
-bool IsSilent(const ENetPeer& peer, int limit);
+/// Whether a peer that has answered before has not for `kSilenceLimit`.
+bool IsSilent(const ENetPeer& peer);
 /// Queues one copy of `message` for all the peers.
 void Send(std::span<ENetPeer* const> peers, ByteView message);
 
