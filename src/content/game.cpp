@@ -3,6 +3,7 @@
 #include "content/levels/forest.h"
 #include "content/sound/sounds.h"
 #include "content/templates/animal_templates.h"
+#include "data/catalogs/load_catalogs.h"
 #include "hunt/layers.h"
 #include "platform/scene/scenes.h"
 
@@ -20,6 +21,7 @@ void RegisterScenes() { Scenes::Add({"Forest", BuildForest}); }
 }  // namespace
 
 void RegisterGame() {
+  LoadCatalogs();
   Layer::SetPhysicsRules();
   RegisterResources();
   RegisterScenes();
