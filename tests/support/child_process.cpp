@@ -111,6 +111,11 @@ std::string ChildProcess::Errors() const {
   return {std::istreambuf_iterator<char>(file), {}};
 }
 
+bool ChildProcess::IsRunning() const {
+  siginfo_t ended{};
+  return !status && waitid(P_PID, pid, &ended, WEXITED | WNOHANG | WNOWAIT) == 0 && !ended.si_pid;
+}
+
 void ChildProcess::Signal(int number) {
   if (!status) kill(pid, number);
 }

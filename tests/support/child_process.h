@@ -26,6 +26,7 @@ class ChildProcess {
   /// Its standard error so far.
   std::string Errors() const;
 
+  bool IsRunning() const;
   void Signal(int number);
   /// Closes its input and waits for its exit status, or 128 plus the signal that ended it. What it
   /// printed can still be read.

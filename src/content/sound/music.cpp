@@ -51,7 +51,7 @@ void Accompany(Synth::Track& track, const Tune& tune, const std::string& chord, 
     track.Add(guitar, Hertz(notes[tune.picking[half]]), at + half * beat / 2 + late,
               std::min(2.f, kBeatsInBar - half / 2.f) * beat, force * (half % 2 ? 0.3f : 0.38f));
   }
-  track.Add(bass, Hertz(root < 33 ? root : root - kOctave), at, (kBeatsInBar - 0.3f) * beat, 0.28f);
+  track.Add(bass, Hertz(root < 33 ? root : root - kOctave), at, (kBeatsInBar - 0.3f) * beat, 0.2f);
   for (int voice : {notes[2], notes[3], notes[4]}) {
     for (float detune : {0.998f, 1.002f}) {
       track.Add(strings, Hertz(voice) * detune, at, (kBeatsInBar - 0.5f) * beat, tune.strings);

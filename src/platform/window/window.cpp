@@ -1,0 +1,124 @@
+#include "platform/window/window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include "platform/core/errors.h"
+#include "platform/core/format.h"
+#include "platform/input/input.h"
+#include "platform/render/graphics.h"
+#include "platform/scene/engine.h"
+#include "platform/window/detail/system_events.h"
+
+namespace tarvik {
+namespace {
+
+using WallClock = std::chrono::steady_clock;
+
+constexpr auto kShortestFrame = std::chrono::nanoseconds(1'000'000'000 / 60);
+/// Seconds. After a stall the game slows down rather than leaps.
+constexpr float kLongestFrame = 0.2f;
+constexpr int kLeastWidth = 400, kLeastHeight = 240;
+
+volatile std::sig_atomic_t signalled = 0;
+
+void CatchEndSignals() {
+  for (int number : {SIGINT, SIGTERM, SIGHUP}) std::signal(number, [](int) { signalled = 1; });
+}
+
+void Require(bool succeeded, std::string_view action) {
+  if (!succeeded) throw FatalError(Format("Cannot {0}: {1}", action, SDL_GetError()));
+}
+
+void StartVideo() {
+  // The mouse and the fingers are kept apart here; `InputFeed` joins them.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+  // Through EGL, as on a phone and as off screen.
+  SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+  Require(SDL_Init(SDL_INIT_VIDEO) == 0, "find a display");
+
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+    throw FatalError("Cannot find a display.");
+  }
+  if (SDL_InitSubSystem(SDL_INIT_SENSOR) != 0) return;
+  for (int sensor = 0; sensor < SDL_NumSensors(); ++sensor) {
+    if (SDL_SensorGetDeviceType(sensor) == SDL_SENSOR_ACCEL) SDL_SensorOpen(sensor);
+  }
+}
+
+SDL_Window* OpenWindow(const char* title, bool fullscreen) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (auto colour : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+    SDL_GL_SetAttribute(colour, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  return SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::Width(),
+                          Screen::Height(), flags);
+}
+
+}  // namespace
+
+struct Window::Handles {
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+
+  ~Handles() {
+    if (context) SDL_GL_DeleteContext(context);
+    if (window) SDL_DestroyWindow(window);
+    SDL_Quit();
+  }
+};
+
+Window::Window(const char* title, bool fullscreen) : handles(std::make_unique<Handles>()) {
+  CatchEndSignals();
+  StartVideo();
+  handles->window = OpenWindow(title, fullscreen);
+  Require(handles->window, "open a window");
+  SDL_SetWindowMinimumSize(handles->window, kLeastWidth, kLeastHeight);
+  handles->context = SDL_GL_CreateContext(handles->window);
+  Require(handles->context, "start OpenGL ES 3.0");
+  SDL_GL_SetSwapInterval(1);
+  Graphics::AttachWindow();
+}
+
+Window::~Window() { Graphics::DetachWindow(); }
+
+void Window::Run(Engine& engine) {
+  SystemEvents events(*handles->window);
+  WallClock::time_point due = WallClock::now(), before = due - kShortestFrame;
+  while (!signalled && !Application::IsQuitting()) {
+    events.Pump();
+    const WallClock::time_point now = WallClock::now();
+    const float seconds = std::chrono::duration<float>(now - before).count();
+    before = now;
+
+    // A hidden game goes on, or it would lose its place in an online room.
+    engine.RunFrame(std::min(seconds, kLongestFrame), !events.IsHidden());
+    if (!events.IsHidden()) SDL_GL_SwapWindow(handles->window);
+    ApplyInputWishes();
+
+    due = std::max(due + kShortestFrame, WallClock::now());
+    std::this_thread::sleep_until(due);
+  }
+}
+
+void Window::ApplyInputWishes() {
+  const SDL_bool captured = Input::IsPointerCaptured() ? SDL_TRUE : SDL_FALSE;
+  if (SDL_GetRelativeMouseMode() != captured) SDL_SetRelativeMouseMode(captured);
+  if (Input::IsTyping() && !SDL_IsTextInputActive()) SDL_StartTextInput();
+  if (!Input::IsTyping() && SDL_IsTextInputActive()) SDL_StopTextInput();
+}
+
+}  // namespace tarvik

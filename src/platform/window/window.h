@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+namespace tarvik {
+
+class Engine;
+
+/// The window that the game is played in, at the size of `Screen`. It passes on what the player
+/// does, and paces the frames by the wall clock.
+class Window {
+ public:
+  /// Raises a `FatalError` when there is no display or no OpenGL ES 3.0.
+  Window(const char* title, bool fullscreen);
+  ~Window();
+
+  /// Runs frames until the window is closed, the game quits or a signal asks the program to end.
+  void Run(Engine& engine);
+
+ private:
+  struct Handles;
+
+  void ApplyInputWishes();
+
+  std::unique_ptr<Handles> handles;
+};
+
+}  // namespace tarvik
