@@ -6,6 +6,12 @@
 #include <chrono>
 #include <csignal>
 #include <thread>
+#include <vector>
+
+#ifdef __SANITIZE_ADDRESS__
+#include <dlfcn.h>
+#include <link.h>
+#endif
 
 #include "platform/core/errors.h"
 #include "platform/core/format.h"
@@ -68,6 +74,21 @@ SDL_Window* OpenWindow(const char* title, bool fullscreen) {
                           Screen::Height(), flags);
 }
 
+/// Mesa keeps a little memory in its globals, which looks leaked once its driver is unloaded.
+void KeepDriverForLeakCheck() {
+#ifdef __SANITIZE_ADDRESS__
+  std::vector<std::string> libraries;
+  const auto note = [](dl_phdr_info* library, size_t, void* list) {
+    static_cast<std::vector<std::string>*>(list)->push_back(library->dlpi_name);
+    return 0;
+  };
+  dl_iterate_phdr(note, &libraries);
+  for (const std::string& path : libraries) {
+    if (path.ends_with("_dri.so")) dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+  }
+#endif
+}
+
 }  // namespace
 
 struct Window::Handles {
@@ -89,6 +110,7 @@ Window::Window(const char* title, bool fullscreen) : handles(std::make_unique<Ha
   SDL_SetWindowMinimumSize(handles->window, kLeastWidth, kLeastHeight);
   handles->context = SDL_GL_CreateContext(handles->window);
   Require(handles->context, "start OpenGL ES 3.0");
+  KeepDriverForLeakCheck();
   SDL_GL_SetSwapInterval(1);
   Graphics::AttachWindow();
 }
