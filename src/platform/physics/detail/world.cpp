@@ -120,7 +120,9 @@ void World::Step() {
   for (Link* link : links) link->Update();
 
   for (Body* body : bodies) body->BeginStep();
+  onBeforeSolving.Raise();
   dynamics.stepSimulation(Time::kPhysicsStep, 0);
+  onAfterSolving.Raise();
   contacts.Gather(dispatcher);
   for (Body* body : bodies) body->EndStep();
   ShowBodies(1);

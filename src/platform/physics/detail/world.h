@@ -35,6 +35,10 @@ class World : public Tracked {
  public:
   using Filter = std::function<bool(Fixture&)>;
 
+  /// Round Bullet's step, for wheels. Their handlers must not touch the scene.
+  Event<> onBeforeSolving;
+  Event<> onAfterSolving;
+
   World();
 
   btDiscreteDynamicsWorld& Dynamics() { return dynamics; }
