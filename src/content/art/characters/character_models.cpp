@@ -9,6 +9,7 @@
 #include "data/customization/customiztion_holder.h"
 #include "data/customization/zq_player_model.h"
 #include "platform/animation/animator.h"
+#include "platform/render/texture.h"
 #include "platform/scene/resources.h"
 
 namespace tarvik {
