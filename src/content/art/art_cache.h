@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/core/service.h"
+#include "platform/render/mesh_builder.h"
+#include "platform/render/renderer.h"
+
+/// Generated art is made once and then shared, so that equal parts also share a draw call.
+namespace tarvik {
+
+/// The `T` of that name, made at the first asking.
+template <class T>
+std::shared_ptr<T> Cached(const std::string& name, const std::function<std::shared_ptr<T>()>& make) {
+  std::shared_ptr<T>& kept = Service<std::map<std::string, std::shared_ptr<T>>>()[name];
+  if (!kept) kept = make();
+  return kept;
+}
+
+using DrawMesh = std::function<void(MeshBuilder&)>;
+
+inline std::shared_ptr<Mesh> CachedMesh(const std::string& name, const DrawMesh& draw) {
+  return Cached<Mesh>(name, [&] {
+    MeshBuilder builder;
+    draw(builder);
+    std::shared_ptr<Mesh> mesh = builder.Build();
+    mesh->name = name;
+    return mesh;
+  });
+}
+
+/// Shows the mesh that `draw` makes on `object`. It is cached by `model` and the object's name.
+inline MeshRenderer& AddMesh(SceneObject& object, const std::string& model, const DrawMesh& draw,
+                             std::shared_ptr<Material> material = {}) {
+  return object.Add<MeshRenderer>(CachedMesh(model + "/" + object.name, draw), std::move(material));
+}
+
+}  // namespace tarvik
