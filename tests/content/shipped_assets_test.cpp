@@ -72,6 +72,53 @@ TEST_F(ShippedAssetsTest, EveryTextIsThereOnceInEachLanguageWithTheSamePlaces) {
   }
 }
 
+TEST_F(ShippedAssetsTest, EveryReferenceResolves) {
+  const XmlDocument texts = Texts();
+  const auto expectText = [&](const std::string& id) {
+    EXPECT_TRUE(id.empty() || LangDocumentUtil::ContainsValue(texts, id)) << id;
+  };
+  const auto required = [](const auto& resource) {
+    EXPECT_TRUE(resource.Load()) << '"' << resource.path << '"';
+  };
+  const auto optional = [&](const auto& resource) {
+    if (!resource.path.empty()) required(resource);
+  };
+  const auto expectVehicle = [&](const CarsSettings::VehicleEntry& vehicle) {
+    required(vehicle.garageTemplate);
+    optional(vehicle.objectTemplate);
+    optional(TemplatePath{vehicle.templateName});
+  };
+
+  for (const CatalogEntry& entry : AllEntries()) expectText(entry.localizedId);
+  for (const auto& car : CarsSettings::Instance().cars) expectVehicle(car);
+  for (const auto& trailer : CarsSettings::Instance().trailers) {
+    expectVehicle(trailer);
+    required(trailer.icon);
+  }
+  for (const auto& gun : HuntingGunsSettings::Instance().guns) {
+    required(gun.TPTemplate);
+    optional(gun.objectTemplate);
+    optional(gun.icon);
+    for (const auto& skin : gun.skins) {
+      required(skin.icon);
+      required(skin.texture);
+      if (skin.secondary) required(skin.secondaryTexture);
+    }
+  }
+  const auto& trap = HuntingGunsSettings::Instance().trap;
+  expectText(trap.localizedId);
+  required(trap.icon);
+  optional(trap.objectTemplate);
+  for (const auto& character : CharacterSettings::Instance().characters) {
+    for (const auto& group : character.customizationGroups) {
+      required(group.icon);
+      for (const auto& item : group.customizations) required(item.icon);
+    }
+  }
+  for (const auto& theme : ColorableGraphicSettings::Instance().colorStates)
+    optional(theme.preview);
+}
+
 TEST_F(ShippedAssetsTest, ANewPlayerIsEquippedAndCanObtainEverything) {
   EXPECT_TRUE(CarsSettings::Instance().cars[0].IsOwned());
   EXPECT_TRUE(HuntingGunsSettings::Instance().guns[0].IsOwned());
