@@ -1,6 +1,8 @@
 #include "content/game.h"
 
+#include "content/art/catalog_art.h"
 #include "content/levels/forest.h"
+#include "content/screens/preloader.h"
 #include "content/sound/sounds.h"
 #include "content/templates/animal_templates.h"
 #include "data/catalogs/load_catalogs.h"
@@ -12,11 +14,15 @@ namespace {
 
 void RegisterResources() {
   Sounds::Register();
+  RegisterCatalogArt();
   RegisterAnimalTemplates();
 }
 
 /// The game opens on the first scene. The preloader is found by being the last.
-void RegisterScenes() { Scenes::Add({"Forest", BuildForest}); }
+void RegisterScenes() {
+  Scenes::Add({"Forest", BuildForest});
+  Scenes::Add({"Preloader", BuildPreloader});
+}
 
 }  // namespace
 

@@ -14,7 +14,8 @@ namespace tarvik {
 
 /// The `T` of that name, made at the first asking.
 template <class T>
-std::shared_ptr<T> Cached(const std::string& name, const std::function<std::shared_ptr<T>()>& make) {
+std::shared_ptr<T> Cached(const std::string& name,
+                          const std::function<std::shared_ptr<T>()>& make) {
   std::shared_ptr<T>& kept = Service<std::map<std::string, std::shared_ptr<T>>>()[name];
   if (!kept) kept = make();
   return kept;

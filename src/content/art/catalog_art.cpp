@@ -15,7 +15,8 @@ namespace {
 
 using Build = std::function<void(SceneObject&)>;
 
-constexpr PictureOptions kGunPicture{.width = 512, .height = 192, .viewAngles = {6, 266, 0}, .margin = 0.03f};
+constexpr PictureOptions kGunPicture{
+    .width = 512, .height = 192, .viewAngles = {6, 266, 0}, .margin = 0.03f};
 constexpr PictureOptions kVehiclePicture{.width = 384, .height = 256};
 constexpr PictureOptions kClothesPicture{.viewAngles = {10, 205, 0}, .margin = 0.08f};
 
@@ -29,13 +30,17 @@ void AddModel(const std::string& name, const Build& build, const PictureOptions&
 }
 
 void AddGun(const std::string& id, GunKind kind) {
-  Resources::AddTemplate("Models/Guns/" + id, [=](SceneObject& root) { BuildGunModel(root, kind); });
-  const CatalogModel<GunPaint> skins[] = {{"factory", GunPaint::Factory}, {"woodland", GunPaint::Woodland}, {"winter", GunPaint::Winter}};
+  Resources::AddTemplate("Models/Guns/" + id,
+                         [=](SceneObject& root) { BuildGunModel(root, kind); });
+  const CatalogModel<GunPaint> skins[] = {{"factory", GunPaint::Factory},
+                                          {"woodland", GunPaint::Woodland},
+                                          {"winter", GunPaint::Winter}};
   for (const CatalogModel<GunPaint>& skin : skins) {
     const std::string name = id + "/" + skin.id;
     Resources::Add<Texture>("Skins/" + name, [=] { return GunSkinTexture(kind, skin.kind); });
     const auto painted = [=](SceneObject& root) {
-      for (const auto& slot : BuildGunModel(root, kind).body->GetAllInChildren<SkinnableRenderer>()) {
+      for (const auto& slot :
+           BuildGunModel(root, kind).body->GetAllInChildren<SkinnableRenderer>()) {
         slot->SetSkinnedTexture(GunSkinTexture(kind, skin.kind));
       }
     };
@@ -44,20 +49,27 @@ void AddGun(const std::string& id, GunKind kind) {
 }
 
 /// The first item of a group is also its tab.
-void AddClothing(const std::string& group, const std::string& id, bool isFirst, const DrawMesh& draw, Color dye = kWhite) {
-  const auto build = [=](SceneObject& root) { AddMesh(root.AddChild(id), "Shop " + group, draw, Material::Lit(dye)); };
+void AddClothing(const std::string& group, const std::string& id, bool isFirst,
+                 const DrawMesh& draw, Color dye = kWhite) {
+  const auto build = [=](SceneObject& root) {
+    AddMesh(root.AddChild(id), "Shop " + group, draw, Material::Lit(dye));
+  };
   AddPicture("Items/" + group + "/" + id, build, kClothesPicture);
   if (isFirst) AddPicture("Groups/" + group, build, kClothesPicture);
 }
 
-void AddDyed(const std::string& group, std::span<const Wardrobe::Dye> dyes, void (*draw)(MeshBuilder&, const Wardrobe::Physique&)) {
+void AddDyed(const std::string& group, std::span<const Wardrobe::Dye> dyes,
+             void (*draw)(MeshBuilder&, const Wardrobe::Physique&)) {
   for (const Wardrobe::Dye& dye : dyes) {
-    AddClothing(group, dye.id, &dye == dyes.data(), [=](MeshBuilder& mesh) { draw(mesh, {}); }, dye.color);
+    AddClothing(
+        group, dye.id, &dye == dyes.data(), [=](MeshBuilder& mesh) { draw(mesh, {}); }, dye.color);
   }
 }
 
 void AddWardrobe() {
-  const DrawMesh bareHead = [](MeshBuilder& mesh) { DrawHead(mesh, LooksOf(CharacterKind::Ranger)); };
+  const DrawMesh bareHead = [](MeshBuilder& mesh) {
+    DrawHead(mesh, LooksOf(CharacterKind::Ranger));
+  };
   for (const Wardrobe::Hat& hat : Wardrobe::kHats) {
     AddClothing("hat", hat.id, &hat == Wardrobe::kHats.data(), hat.draw ? hat.draw : bareHead);
   }
@@ -66,10 +78,11 @@ void AddWardrobe() {
 }
 
 template <class Kind, size_t count, class Model>
-void AddModels(const std::string& folder, const CatalogModel<Kind> (&models)[count], Model (*build)(SceneObject&, Kind),
-               const PictureOptions& options) {
+void AddModels(const std::string& folder, const CatalogModel<Kind> (&models)[count],
+               Model (*build)(SceneObject&, Kind), const PictureOptions& options) {
   for (const CatalogModel<Kind>& model : models) {
-    AddModel(folder + "/" + model.id, [=](SceneObject& root) { build(root, model.kind); }, options);
+    AddModel(
+        folder + "/" + model.id, [=](SceneObject& root) { build(root, model.kind); }, options);
   }
 }
 

@@ -14,14 +14,21 @@ struct CatalogModel {
 };
 
 inline constexpr CatalogModel<GunKind> kGunModels[] = {{"bolt_rifle", GunKind::BoltRifle},
-    {"semi_auto", GunKind::SemiAutomatic}, {"auto_rifle", GunKind::Automatic},
-    {"shotgun", GunKind::Shotgun}, {"long_range", GunKind::HeavyRifle}};
+                                                       {"semi_auto", GunKind::SemiAutomatic},
+                                                       {"auto_rifle", GunKind::Automatic},
+                                                       {"shotgun", GunKind::Shotgun},
+                                                       {"long_range", GunKind::HeavyRifle}};
 inline constexpr CatalogModel<CarKind> kCarModels[] = {{"offroader", CarKind::Offroader},
-    {"pickup", CarKind::Pickup}, {"suv", CarKind::Suv}, {"truck", CarKind::Truck}};
+                                                       {"pickup", CarKind::Pickup},
+                                                       {"suv", CarKind::Suv},
+                                                       {"truck", CarKind::Truck}};
 inline constexpr CatalogModel<TrailerKind> kTrailerModels[] = {{"cart", TrailerKind::Cart},
-    {"flatbed", TrailerKind::Flatbed}, {"hauler", TrailerKind::Hauler}};
-inline constexpr CatalogModel<CharacterKind> kCharacterModels[] = {{"ranger", CharacterKind::Ranger},
-    {"tracker", CharacterKind::Tracker}, {"veteran", CharacterKind::Veteran}};
+                                                               {"flatbed", TrailerKind::Flatbed},
+                                                               {"hauler", TrailerKind::Hauler}};
+inline constexpr CatalogModel<CharacterKind> kCharacterModels[] = {
+    {"ranger", CharacterKind::Ranger},
+    {"tracker", CharacterKind::Tracker},
+    {"veteran", CharacterKind::Veteran}};
 
 /// Registers the bare models under "Models/", the guns' skins under "Skins/" and the pictures of
 /// them all under "Icons/".

@@ -56,15 +56,16 @@ std::vector<StageRow> StagesInTheAir(const AnimalPace& pace) {
 
 void SetStages(Animal& animal, const AnimalModel& model, const AnimalPace& pace) {
   for (const StageRow& row : model.isBird ? StagesInTheAir(pace) : StagesOnLand(pace)) {
-    animal.stages.push_back({.name = row.name,
-                             .stage = row.stage,
-                             .wrapMode = row.stage == HIT || row.stage == DEAD ? WrapMode::Once : WrapMode::Loop,
-                             .animations = model.ClipsOfStage(static_cast<int>(row.stage)),
-                             .useMultiplier = row.speed > 0 && !model.isBird,
-                             .moveSpeed = row.speed,
-                             .infiniteTime = row.maxTime == 0,
-                             .minTime = row.minTime,
-                             .maxTime = row.maxTime});
+    animal.stages.push_back(
+        {.name = row.name,
+         .stage = row.stage,
+         .wrapMode = row.stage == HIT || row.stage == DEAD ? WrapMode::Once : WrapMode::Loop,
+         .animations = model.ClipsOfStage(static_cast<int>(row.stage)),
+         .useMultiplier = row.speed > 0 && !model.isBird,
+         .moveSpeed = row.speed,
+         .infiniteTime = row.maxTime == 0,
+         .minTime = row.minTime,
+         .maxTime = row.maxTime});
   }
   animal.fadeTime = 0.2f;
   animal.woundedSpeedMultiplier = 0.55f;
@@ -112,7 +113,8 @@ void AddBody(SceneObject& root, const Species& species, const AnimalModel& model
 }
 
 void AddHitZone(SceneObject& bone, const Pose& pose, Vec3 size, AnimalHit::HitType type) {
-  SceneObject& zone = bone.AddChild("HitZone", pose.position, pose.rotation).SetLayer(Layer::HitZone);
+  SceneObject& zone =
+      bone.AddChild("HitZone", pose.position, pose.rotation).SetLayer(Layer::HitZone);
   zone.Add<BoxCollider>(size);
   zone.Add<AnimalHit>(type);
 }
@@ -120,10 +122,13 @@ void AddHitZone(SceneObject& bone, const Pose& pose, Vec3 size, AnimalHit::HitTy
 void AddHitZones(SceneObject& root, const AnimalModel& model) {
   using enum AnimalHit::HitType;
   if (model.isBird) {
-    return AddHitZone(root, {model.extent.Center()}, glm::max(model.extent.Size() * 0.8f, kLeastBirdSize), BODY);
+    return AddHitZone(root, {model.extent.Center()},
+                      glm::max(model.extent.Size() * 0.8f, kLeastBirdSize), BODY);
   }
   for (const HitVolume& volume : model.hitVolumes) {
-    const auto type = volume.zone == HitVolume::Zone::Head ? HEAD : volume.zone == HitVolume::Zone::Leg ? LEG : BODY;
+    const auto type = volume.zone == HitVolume::Zone::Head  ? HEAD
+                      : volume.zone == HitVolume::Zone::Leg ? LEG
+                                                            : BODY;
     AddHitZone(volume.bone, volume.pose, glm::max(volume.size, kLeastZoneSize), type);
   }
 }

@@ -27,7 +27,8 @@ Species::Attack ReadAttack(const Json& row) {
 }
 
 Species ReadSpecies(const Json& row) {
-  row.AllowOnly({"name", "countsAs", "health", "weight", "reward", "hide", "fleesWithin", "herdRadius", "attack", "call", "pitch"});
+  row.AllowOnly({"name", "countsAs", "health", "weight", "reward", "hide", "fleesWithin",
+                 "herdRadius", "attack", "call", "pitch"});
   Species species{.name = row["name"].As<std::string>(),
                   .type = ReadType(row[row["countsAs"].Exists() ? "countsAs" : "name"]),
                   .health = row["health"].Positive().As<int>(),
@@ -39,7 +40,8 @@ Species ReadSpecies(const Json& row) {
                   .call = row["call"].As<std::string>(),
                   .pitch = row["pitch"].Positive().Or(1.f)};
   if (row["attack"].Exists()) species.attack = ReadAttack(row["attack"]);
-  if (!std::ranges::count(AnimalModelNames(), species.name)) row["name"].Fail("no model has this name");
+  if (!std::ranges::count(AnimalModelNames(), species.name))
+    row["name"].Fail("no model has this name");
   if (!std::ranges::count(Sounds::All(), species.call)) row["call"].Fail("no sound has this path");
   return species;
 }

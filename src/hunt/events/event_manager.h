@@ -32,7 +32,9 @@ class EventManager {
 
   static void OnLocalPlayerSpawn(PlayerController& player) { onLocalPlayerSpawn.Raise(player); }
   static void OnLocalPlayerDeath(bool byCar) { onLocalPlayerDeath.Raise(byCar); }
-  static void RemotePlayerCarStatus(OnlinePlayer& player, bool comeIn) { onRemotePlayerCarStatus.Raise(player, comeIn); }
+  static void RemotePlayerCarStatus(OnlinePlayer& player, bool comeIn) {
+    onRemotePlayerCarStatus.Raise(player, comeIn);
+  }
   static void RemotePlayerDeath(PlayerController& player) { onRemotePlayerDeath.Raise(player); }
   static void OnLeavePlayer(OnlinePlayer& player) { onLeavePlayer.Raise(player); }
   static void OnLocalEnterCar(Car& car) { onLocalEnterCar.Raise(car); }

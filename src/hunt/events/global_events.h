@@ -40,7 +40,9 @@ class GlobalEvents : public Component {
 
   static void OnAnimalHit(Animal& animal, Bullet& bullet) { onAnimalHit.Raise(animal, bullet); }
   static void OnAnimalPickedUp(Animal& animal) { onAnimalPickedUp.Raise(animal); }
-  static void OnTrapActivated(Trap& trap, AttackEntity& entity) { onTrapActivated.Raise(trap, entity); }
+  static void OnTrapActivated(Trap& trap, AttackEntity& entity) {
+    onTrapActivated.Raise(trap, entity);
+  }
   static void OnShoot(GunBehaviour& gun, Vec3 position) { onShoot.Raise(gun, position); }
   static void OnBulletDrop(Ref<GunBehaviour> gun, Bullet& bullet, Vec3 position) {
     onBulletDrop.Raise(gun, bullet, position);
@@ -48,7 +50,9 @@ class GlobalEvents : public Component {
   static void OnPlayerHit(Ref<Animal> animal, int damage) { onPlayerHit.Raise(animal, damage); }
   static void OnPlayerInCar(bool inCar) { onPlayerInCar.Raise(inCar); }
   static void OnPlayerUnloadTrunk(int unloadedCost) { onPlayerUnloadTrunk.Raise(unloadedCost); }
-  static void OnCarSpawned(const CarsSettings::CarState& state, SceneObject& car) { onCarSpawned.Raise(state, car); }
+  static void OnCarSpawned(const CarsSettings::CarState& state, SceneObject& car) {
+    onCarSpawned.Raise(state, car);
+  }
   static void OnTrailerSpawned(const CarsSettings::TrailerState& state, SceneObject& trailer) {
     onTrailerSpawned.Raise(state, trailer);
   }

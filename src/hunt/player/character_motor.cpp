@@ -45,7 +45,8 @@ void CharacterMotor::UpdateFunction() {
   movement.lastHitPoint = movement.hitPoint;
   lastGroundNormal = groundNormal;
 
-  if (auto& platform = movingPlatform; platform.enabled && platform.hitPlatform && platform.hitPlatform != platform.activePlatform) {
+  if (auto& platform = movingPlatform;
+      platform.enabled && platform.hitPlatform && platform.hitPlatform != platform.activePlatform) {
     platform.activePlatform = platform.hitPlatform;
     platform.lastMatrix = platform.hitPlatform->Matrix();
     platform.newPlatform = true;
@@ -60,7 +61,8 @@ void CharacterMotor::MeasureVelocity(Vec3 wanted, Vec3 moved) {
   const Vec3 measured = moved / Time::Delta();
   // Being pushed aside by a wall is not taken into the velocity.
   const Vec3 level = Horizontal(wanted);
-  const float achieved = LengthSquared(level) > 0 ? Dot(Horizontal(measured), level) / LengthSquared(level) : 0;
+  const float achieved =
+      LengthSquared(level) > 0 ? Dot(Horizontal(measured), level) / LengthSquared(level) : 0;
   movement.velocity = level * Clamp01(achieved) + kUp * measured.y;
 
   if (movement.velocity.y >= wanted.y - 0.001f) return;
@@ -88,7 +90,8 @@ void CharacterMotor::LeaveOrReachGround(float pushDown) {
 Vec3 CharacterMotor::ApplyInputVelocityChange(Vec3 velocity) {
   if (!canControl) inputMoveDirection = kZero;
   Vec3 desired = grounded && TooSteep() ? SlidingVelocity() : GetDesiredHorizontalVelocity();
-  if (movingPlatform.enabled && movingPlatform.movementTransfer == MovementTransferOnJump::PermaTransfer) {
+  if (movingPlatform.enabled &&
+      movingPlatform.movementTransfer == MovementTransferOnJump::PermaTransfer) {
     desired = Horizontal(desired + movement.frameVelocity);
   }
   if (grounded) {
@@ -96,7 +99,8 @@ Vec3 CharacterMotor::ApplyInputVelocityChange(Vec3 velocity) {
   } else {
     velocity.y = 0;
   }
-  if (grounded || canControl) velocity += ClampLength(desired - velocity, GetMaxAcceleration(grounded) * Time::Delta());
+  if (grounded || canControl)
+    velocity += ClampLength(desired - velocity, GetMaxAcceleration(grounded) * Time::Delta());
   if (grounded) velocity.y = std::min(velocity.y, 0.f);
   return velocity;
 }
@@ -104,7 +108,9 @@ Vec3 CharacterMotor::ApplyInputVelocityChange(Vec3 velocity) {
 Vec3 CharacterMotor::SlidingVelocity() const {
   const Vec3 downhill = Normalized(Horizontal(groundNormal));
   const Vec3 along = Project(inputMoveDirection, downhill);
-  return (downhill + along * sliding.speedControl + (inputMoveDirection - along) * sliding.sidewaysControl) * sliding.slidingSpeed;
+  return (downhill + along * sliding.speedControl +
+          (inputMoveDirection - along) * sliding.sidewaysControl) *
+         sliding.slidingSpeed;
 }
 
 Vec3 CharacterMotor::GetDesiredHorizontalVelocity() const {
@@ -120,7 +126,8 @@ Vec3 CharacterMotor::GetDesiredHorizontalVelocity() const {
 float CharacterMotor::MaxSpeedInDirection(Vec3 desiredMovementDirection) const {
   const Vec3 d = desiredMovementDirection;
   if (d == kZero) return 0;
-  const float stretch = (d.z > 0 ? maxForwardSpeed : maxBackwardsSpeed) * boostMults / maxSidewaysSpeed * boostMults;
+  const float stretch =
+      (d.z > 0 ? maxForwardSpeed : maxBackwardsSpeed) * boostMults / maxSidewaysSpeed * boostMults;
   const Vec3 round = Normalized(Vec3(d.x, 0, d.z / stretch));
   return Length(Vec3(round.x, 0, round.z * stretch)) * maxSidewaysSpeed * boostMults;
 }
@@ -129,7 +136,9 @@ Vec3 CharacterMotor::AdjustGroundVelocityToNormal(Vec3 hVelocity, Vec3 groundNor
   return Normalized(Cross(Cross(kUp, hVelocity), groundNormal)) * Length(hVelocity);
 }
 
-bool CharacterMotor::TooSteep() const { return groundNormal.y <= std::cos(Radians(controller->slopeLimit)); }
+bool CharacterMotor::TooSteep() const {
+  return groundNormal.y <= std::cos(Radians(controller->slopeLimit));
+}
 
 float CharacterMotor::CalculateJumpVerticalSpeed(float targetJumpHeight) const {
   return std::sqrt(2 * targetJumpHeight * gravity);
@@ -146,14 +155,17 @@ Vec3 CharacterMotor::ApplyGravityAndJumping(Vec3 velocity) {
   const float fall = gravity * Time::Delta();
   if (grounded) {
     velocity.y = std::min(0.f, velocity.y) - fall;
-    if (jumping.enabled && canControl && Time::Now() - jumping.lastButtonDownTime < kJumpGrace) return Jump(velocity);
+    if (jumping.enabled && canControl && Time::Now() - jumping.lastButtonDownTime < kJumpGrace)
+      return Jump(velocity);
     jumping.holdingJumpButton = false;
     return velocity;
   }
 
   velocity.y = movement.velocity.y - 2 * fall;
-  const float liftEnds = jumping.lastStartTime + jumping.extraHeight / CalculateJumpVerticalSpeed(jumping.baseHeight);
-  if (jumping.jumping && jumping.holdingJumpButton && Time::Now() < liftEnds) velocity += jumping.jumpDir * fall;
+  const float liftEnds =
+      jumping.lastStartTime + jumping.extraHeight / CalculateJumpVerticalSpeed(jumping.baseHeight);
+  if (jumping.jumping && jumping.holdingJumpButton && Time::Now() < liftEnds)
+    velocity += jumping.jumpDir * fall;
   velocity.y = std::max(velocity.y, -maxFallSpeed);
   return velocity;
 }
@@ -164,8 +176,11 @@ Vec3 CharacterMotor::Jump(Vec3 velocity) {
   jumping.lastStartTime = Time::Now();
   jumping.lastButtonDownTime = CharacterMotorJumping::kNever;
   jumping.holdingJumpButton = true;
-  jumping.jumpDir = Slerp(kUp, groundNormal, TooSteep() ? jumping.steepPerpAmount : jumping.perpAmount);
-  velocity = Horizontal(velocity) + jumping.jumpDir * CalculateJumpVerticalSpeed(jumping.baseHeight) + TakeOffFromPlatform();
+  jumping.jumpDir =
+      Slerp(kUp, groundNormal, TooSteep() ? jumping.steepPerpAmount : jumping.perpAmount);
+  velocity = Horizontal(velocity) +
+             jumping.jumpDir * CalculateJumpVerticalSpeed(jumping.baseHeight) +
+             TakeOffFromPlatform();
   onJump.Raise();
   return velocity;
 }
@@ -173,7 +188,8 @@ Vec3 CharacterMotor::Jump(Vec3 velocity) {
 void CharacterMotor::OnControllerHit(const ControllerHit& hit) {
   if (hit.normal.y <= 0 || hit.normal.y <= groundNormal.y || hit.moveDirection.y >= 0) return;
   // Standing on one edge, the normal would flicker between its two faces.
-  const bool newSpot = LengthSquared(hit.point - movement.lastHitPoint) > 0.001f || lastGroundNormal == kZero;
+  const bool newSpot =
+      LengthSquared(hit.point - movement.lastHitPoint) > 0.001f || lastGroundNormal == kZero;
   groundNormal = newSpot ? hit.normal : lastGroundNormal;
   movingPlatform.hitPlatform = hit.collider->Object();
   movement.hitPoint = hit.point;
@@ -205,21 +221,25 @@ void CharacterMotor::MeasurePlatform() {
   const Mat4 before = std::exchange(platform.lastMatrix, platform.activePlatform->Matrix());
   if (std::exchange(platform.newPlatform, false)) return;
   const Vec3 point = platform.activeLocalPoint;
-  platform.platformVelocity = (MultiplyPoint(platform.lastMatrix, point) - MultiplyPoint(before, point)) / Time::Delta();
+  platform.platformVelocity =
+      (MultiplyPoint(platform.lastMatrix, point) - MultiplyPoint(before, point)) / Time::Delta();
 }
 
 void CharacterMotor::RidePlatform() {
   const auto& platform = movingPlatform;
-  const Vec3 carried = platform.activePlatform->PointToWorld(platform.activeLocalPoint) - platform.activeGlobalPoint;
+  const Vec3 carried =
+      platform.activePlatform->PointToWorld(platform.activeLocalPoint) - platform.activeGlobalPoint;
   // Below this it is only rounding, which would make a standing character creep.
   if (Length(carried) > 2e-4f) controller->Move(carried);
-  const Quat turned = platform.activePlatform->Rotation() * platform.activeLocalRotation * Inverse(platform.activeGlobalRotation);
+  const Quat turned = platform.activePlatform->Rotation() * platform.activeLocalRotation *
+                      Inverse(platform.activeGlobalRotation);
   if (const float yaw = EulerAngles(turned).y; yaw != 0) Object().Rotate({0, yaw, 0});
 }
 
 void CharacterMotor::NotePlaceOnPlatform() {
   auto& platform = movingPlatform;
-  const float lowerSphere = controller->Center().y - controller->Height() / 2 + controller->Radius();
+  const float lowerSphere =
+      controller->Center().y - controller->Height() / 2 + controller->Radius();
   platform.activeGlobalPoint = Object().Position() + kUp * lowerSphere;
   platform.activeLocalPoint = platform.activePlatform->PointToLocal(platform.activeGlobalPoint);
   platform.activeGlobalRotation = Object().Rotation();

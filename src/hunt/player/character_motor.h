@@ -70,9 +70,9 @@ class CharacterMotor : public Component {
   float maxForwardSpeed = 5;  ///< metres a second
   float maxSidewaysSpeed = 5;
   float maxBackwardsSpeed = 5;
-  bool useFixedUpdate = true;                           ///< moves in physics steps, not in frames
+  bool useFixedUpdate = true;                             ///< moves in physics steps, not in frames
   Curve slopeSpeedMultiplier{{-90, 1}, {0, 1}, {90, 0}};  ///< by the degrees it climbs
-  float maxGroundAcceleration = 30;                     ///< metres a second squared
+  float maxGroundAcceleration = 30;                       ///< metres a second squared
   float maxAirAcceleration = 20;
   float gravity = 10;  ///< doubled in the air
   float maxFallSpeed = 20;
@@ -117,7 +117,9 @@ class CharacterMotor : public Component {
   static Vec3 AdjustGroundVelocityToNormal(Vec3 hVelocity, Vec3 groundNormal);
   bool TooSteep() const;
   bool IsGroundedTest() const { return groundNormal.y > 0.01f; }
-  float GetMaxAcceleration(bool onGround) const { return onGround ? maxGroundAcceleration : maxAirAcceleration; }
+  float GetMaxAcceleration(bool onGround) const {
+    return onGround ? maxGroundAcceleration : maxAirAcceleration;
+  }
   float CalculateJumpVerticalSpeed(float targetJumpHeight) const;
 
   bool MoveWithPlatform() const;

@@ -17,7 +17,8 @@ void Trap::OnEnable() {
 
 void Trap::OnStart() {
   if (!GameData::IsOnline()) return;
-  if (const auto made = Net().Instantiate(lureTemplate.name, Object().WorldPose())) lure = made->Get<OnlineLure>();
+  if (const auto made = Net().Instantiate(lureTemplate.name, Object().WorldPose()))
+    lure = made->Get<OnlineLure>();
 }
 
 void Trap::SetActivated(bool value) {

@@ -19,7 +19,8 @@ void Bullet::OnEnable() { Object().Destroy(lifeTime); }
 void Bullet::OnPhysicsStep() {
   if (wasHit) return;
   const Rigidbody& body = Object().Get<Rigidbody>();
-  const auto hit = Physics::CastRay({body.Position(), Object().Forward()}, forwardRayWidth, collisionMask);
+  const auto hit =
+      Physics::CastRay({body.Position(), Object().Forward()}, forwardRayWidth, collisionMask);
   if (!hit) return;
 
   wasHit = true;

@@ -48,16 +48,18 @@ void Animal::OnCreate() {
   animator = AnimalAnimator(Object());
   targetCheck = CheckTargetPosition();
   perception = UpdateBehaviour();
-  for (Renderer& renderer : Object().GetAllInChildren<Renderer>()) renderer.Object().GetOrAdd<AnimalRenderer>();
+  for (Renderer& renderer : Object().GetAllInChildren<Renderer>())
+    renderer.Object().GetOrAdd<AnimalRenderer>();
   currentHealth = maxHealth;
   if (view) ListenToPeers();
 }
 
 void Animal::ListenToPeers() {
-  view->On(Calls::DoDamage, this, [this](int damage, Vec3 velocity, int damager, const MessageInfo& info) {
-    // A player can claim a kill only for himself.
-    DoDamage(damage, velocity, damager == info.senderActor ? damager : kNobody);
-  });
+  view->On(Calls::DoDamage, this,
+           [this](int damage, Vec3 velocity, int damager, const MessageInfo& info) {
+             // A player can claim a kill only for himself.
+             DoDamage(damage, velocity, damager == info.senderActor ? damager : kNobody);
+           });
   view->On(Calls::SetStage, this, [this](int stage, const MessageInfo& info) {
     if (view->IsFromOwner(info) && CheckStageNumber(stage)) SetStage(stage);
   });
@@ -125,7 +127,8 @@ void Animal::UpdateStage() {
   if (!IsIn(stage->stage)) return;
 
   if (!stage->infiniteTime) {
-    StartRoutine(ChangeStage(stage->fixedStageTime ? stage->minTime : Random().Float(stage->minTime, stage->maxTime)));
+    StartRoutine(ChangeStage(
+        stage->fixedStageTime ? stage->minTime : Random().Float(stage->minTime, stage->maxTime)));
   }
   if (!stage->animations.empty()) {
     currentAnimation = stage->animations[Random().Int(0, stage->animations.size())];
@@ -134,7 +137,8 @@ void Animal::UpdateStage() {
     animator.SetAlwaysAnimate(true);
     diedAnimationPlayed = true;
   }
-  if (logging) Log::Info("CrossFade animation : {0} (speed {1})", currentAnimation, SpeedMultiplier());
+  if (logging)
+    Log::Info("CrossFade animation : {0} (speed {1})", currentAnimation, SpeedMultiplier());
   animator.CrossFade(currentAnimation, fadeTime, SpeedMultiplier());
 }
 
@@ -175,7 +179,9 @@ void Animal::NextStage() {
 }
 
 Animal::AnimalStage Animal::FollowingStage() {
-  const auto chargeOrFlee = [this] { return Random().Float() <= attackChance ? ATTACK_RUN : ESCAPE; };
+  const auto chargeOrFlee = [this] {
+    return Random().Float() <= attackChance ? ATTACK_RUN : ESCAPE;
+  };
   switch (currentStage->stage) {
     case IDLE:
     case WALK:
@@ -191,7 +197,9 @@ Animal::AnimalStage Animal::FollowingStage() {
       return IDLE;
     case ATTACK_IDLE:
       if (!attackEntity) return WALK;
-      return Distance(Object().Position(), attackEntity->Object().Position()) < stopAttackingRange ? chargeOrFlee() : WALK;
+      return Distance(Object().Position(), attackEntity->Object().Position()) < stopAttackingRange
+                 ? chargeOrFlee()
+                 : WALK;
     default:
       return currentStage->stage;
   }
@@ -220,7 +228,8 @@ void Animal::TurnToTarget(float rate) {
   const Quat rotation = Object().Rotation();
   const Quat wanted = LookRotation(targetPosition - Object().Position(), kUp, rotation);
   // An animal that has finished turning leaves its body, bones and hit zones at rest.
-  if (Angle(rotation, wanted) > 0.05f) Object().SetRotation(Lerp(rotation, wanted, Time::Delta() * rate));
+  if (Angle(rotation, wanted) > 0.05f)
+    Object().SetRotation(Lerp(rotation, wanted, Time::Delta() * rate));
 }
 
 void Animal::KeepLoopPlaying(float speed) {
@@ -243,7 +252,8 @@ void Animal::OnPhysicsStep() {
 }
 
 void Animal::OnHit(AnimalHit::HitType type, int damage, Vec3 velocity) {
-  const float amount = damage * AnimalHit::DamageFactor(type) * HuntingGunsSettings::Instance().damageMultiplier;
+  const float amount =
+      damage * AnimalHit::DamageFactor(type) * HuntingGunsSettings::Instance().damageMultiplier;
   ApplyDamage(static_cast<int>(amount), velocity, true);
 }
 
@@ -253,7 +263,8 @@ void Animal::OnHit(const Rigidbody& other) {
 
 void Animal::ApplyDamage(int damage, Vec3 velosity, bool byPlayer) {
   if (!Net().InRoom() || !view) return DoDamage(damage, velosity, kNobody);
-  view->Call(Calls::DoDamage, CallTarget::All, damage, velosity, byPlayer ? Net().LocalPlayer()->actor : kNobody);
+  view->Call(Calls::DoDamage, CallTarget::All, damage, velosity,
+             byPlayer ? Net().LocalPlayer()->actor : kNobody);
 }
 
 void Animal::DoDamage(int damage, Vec3 /*velosity*/, int damagerID) {
@@ -269,7 +280,8 @@ void Animal::DoDamage(int damage, Vec3 /*velosity*/, int damagerID) {
   ChangeStage(DEAD);
   deathTime = Time::Now() + kFallTime;
   if (const RoomPlayerPtr killer = Net().FindPlayer(killerID)) {
-    EventManager::OnLogMessage({Format("{0} Kill {1}", killer->nickname, NameOf(animalType)), kYellow, false});
+    EventManager::OnLogMessage(
+        {Format("{0} Kill {1}", killer->nickname, NameOf(animalType)), kYellow, false});
   }
 }
 
@@ -286,7 +298,8 @@ void Animal::OnGunShot(GunBehaviour& gun, Vec3 position) {
 void Animal::OnShootNear(Vec3 /*direction*/) {
   if (!escapeOnShoot || IsIn(DEAD) || IsIn(ESCAPE) || attackEntity || !Object().IsActive()) return;
   StopAllRoutines();
-  StartRoutine(ChangeStageDelayed(reactionTime + Random().Float(-kReactionSpread, kReactionSpread), ESCAPE));
+  StartRoutine(
+      ChangeStageDelayed(reactionTime + Random().Float(-kReactionSpread, kReactionSpread), ESCAPE));
 }
 
 void Animal::ChangeDiretion() {

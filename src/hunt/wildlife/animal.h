@@ -35,7 +35,18 @@ class Animal : public AnimalBehaviour {
   using AnimalAnimator = tarvik::AnimalAnimator;
 
   /// The numbers travel between clients.
-  enum class AnimalStage { IDLE, WALK, RUN, HIT, DEAD, ESCAPE, ATTACK, ATTACK_IDLE, ATTACK_RUN, EATING };
+  enum class AnimalStage {
+    IDLE,
+    WALK,
+    RUN,
+    HIT,
+    DEAD,
+    ESCAPE,
+    ATTACK,
+    ATTACK_IDLE,
+    ATTACK_RUN,
+    EATING
+  };
 
   struct StageConfig {
     std::string name;

@@ -22,7 +22,8 @@ void AnimalHit::OnHit(Bullet& bullet, Vec3 velocity) {
 
   int damage = bullet.Damage();
   if (target->bulletAbsorbValue > 0 && bullet.penetrationValue < target->bulletAbsorbValue) {
-    damage = static_cast<int>(Clamp01(bullet.penetrationValue - target->bulletAbsorbValue + 1) * damage);
+    damage =
+        static_cast<int>(Clamp01(bullet.penetrationValue - target->bulletAbsorbValue + 1) * damage);
   }
   target->OnHit(type, damage, velocity);
   GlobalEvents::OnAnimalHit(target, bullet);

@@ -69,7 +69,8 @@ bool Animal::WantsToAttack(AttackEntity& entity) const {
 Routine Animal::CheckTargetPosition() {
   co_await NextFrame();
   while (true) {
-    if ((IsIn(WALK) || IsIn(RUN) || IsIn(ESCAPE)) && DistanceToTarget() < kArrivalDistance) UpdateTargetPosition();
+    if ((IsIn(WALK) || IsIn(RUN) || IsIn(ESCAPE)) && DistanceToTarget() < kArrivalDistance)
+      UpdateTargetPosition();
     co_await Seconds(kFramesBetweenChecks * Time::Delta());
   }
 }

@@ -29,7 +29,8 @@ void AnimalSpawner::StartSpawn() {
 void AnimalSpawner::AddToPool(SceneObject& animal) { animal.SetParent(container); }
 
 int AnimalSpawner::ActiveCount() {
-  return std::ranges::count_if(FindAll<Animal>(), [](const Animal& animal) { return animal.IsEnabled(); });
+  return std::ranges::count_if(FindAll<Animal>(),
+                               [](const Animal& animal) { return animal.IsEnabled(); });
 }
 
 Routine AnimalSpawner::UpdatePopulation() {
@@ -53,14 +54,17 @@ void AnimalSpawner::Spawn() {
   animal->SetPosition(count == 0 ? kZero : points->Child(Random().Int(0, count)).Position());
   // Until its first walk an animal faces its target, which would be the world's origin for all.
   const Vec3 heading = Euler(0, Random().Float(0, 360), 0) * kForward;
-  if (const auto behaviour = animal->Get<Animal>()) behaviour->targetPosition = animal->Position() + heading * 5.f;
+  if (const auto behaviour = animal->Get<Animal>())
+    behaviour->targetPosition = animal->Position() + heading * 5.f;
 }
 
 Ref<SceneObject> AnimalSpawner::Create() {
   if (templates.empty()) return {};
   const Template& recipe = templates[Random().Int(0, templates.size())];
   if (!GameData::IsOnline()) return Instantiate(recipe, container);
-  return Net().InstantiateForRoom(AnimalFolder + recipe.name, {container->Position() + kUp * 5.f, container->Rotation()}, {NetValue(id)});
+  return Net().InstantiateForRoom(AnimalFolder + recipe.name,
+                                  {container->Position() + kUp * 5.f, container->Rotation()},
+                                  {NetValue(id)});
 }
 
 }  // namespace tarvik

@@ -6,7 +6,11 @@
 namespace tarvik {
 namespace {
 
-constexpr std::array<std::string_view, kAnimalTypeCount> kNames = {"Hare", "Rabbit", "Stag", "Deer", "Bear", "Boar", "Fox", "Wolf", "Goat", "Elch", "Raccon", "Lion", "Cheetah", "Hyena", "Buffalo", "Elephant", "Giraffe", "Rhinocerop", "Gazelle", "Zebra", "Hyppopotamus", "SPARROW", "DUCK", "PIGEON", "CROW", "EAGLE", "OWL", "SEAGUL", "Gorilla", "Crocodile"};
+constexpr std::array<std::string_view, kAnimalTypeCount> kNames = {
+    "Hare",    "Rabbit",     "Stag",    "Deer",   "Bear",         "Boar",     "Fox",     "Wolf",
+    "Goat",    "Elch",       "Raccon",  "Lion",   "Cheetah",      "Hyena",    "Buffalo", "Elephant",
+    "Giraffe", "Rhinocerop", "Gazelle", "Zebra",  "Hyppopotamus", "SPARROW",  "DUCK",    "PIGEON",
+    "CROW",    "EAGLE",      "OWL",     "SEAGUL", "Gorilla",      "Crocodile"};
 
 }  // namespace
 

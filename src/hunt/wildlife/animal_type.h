@@ -6,7 +6,38 @@
 namespace tarvik {
 
 /// The kinds of game. Saves hold both the numbers and the names, so neither may change.
-enum class AnimalType { Hare, Rabbit, Stag, Deer, Bear, Boar, Fox, Wolf, Goat, Elch, Raccon, Lion, Cheetah, Hyena, Buffalo, Elephant, Giraffe, Rhinocerop, Gazelle, Zebra, Hyppopotamus, SPARROW, DUCK, PIGEON, CROW, EAGLE, OWL, SEAGUL, Gorilla, Crocodile };
+enum class AnimalType {
+  Hare,
+  Rabbit,
+  Stag,
+  Deer,
+  Bear,
+  Boar,
+  Fox,
+  Wolf,
+  Goat,
+  Elch,
+  Raccon,
+  Lion,
+  Cheetah,
+  Hyena,
+  Buffalo,
+  Elephant,
+  Giraffe,
+  Rhinocerop,
+  Gazelle,
+  Zebra,
+  Hyppopotamus,
+  SPARROW,
+  DUCK,
+  PIGEON,
+  CROW,
+  EAGLE,
+  OWL,
+  SEAGUL,
+  Gorilla,
+  Crocodile
+};
 
 inline constexpr int kAnimalTypeCount = static_cast<int>(AnimalType::Crocodile) + 1;
 

@@ -19,13 +19,15 @@ Vec3 AnimalZone::RandomPosition() const { return RandomPointInBox(Vec3(radius));
 
 Vec3 AnimalZone::RandomPointInBox(Vec3 halfSize) const {
   Vec3 point = Center();
-  for (int axis = 0; axis < 3; ++axis) point[axis] += Random().Float(-halfSize[axis], halfSize[axis]);
+  for (int axis = 0; axis < 3; ++axis)
+    point[axis] += Random().Float(-halfSize[axis], halfSize[axis]);
   return point;
 }
 
 void AnimalBlockZone::OnTriggerEnter(Collider& other) {
   if (!mask.Contains(other.Object().Layer())) return;
-  if (logCollisions) Log::Info("ENTER. self: {0} collision {1}", Object().name, other.Object().name);
+  if (logCollisions)
+    Log::Info("ENTER. self: {0} collision {1}", Object().name, other.Object().name);
   const Ref<AnimalHit> zone = other.Object().Get<AnimalHit>();
   const Ref<Animal> animal = zone ? zone->animal() : nullptr;
   if (!animal) return;

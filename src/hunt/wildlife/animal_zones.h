@@ -14,7 +14,9 @@ class AnimalZone : public Component {
   float radius = 200;       ///< metres
 
   virtual Vec3 RandomPosition() const;
-  bool IsOutOfZone(const SceneObject& object) const { return Distance(object.Position(), Center()) > radius; }
+  bool IsOutOfZone(const SceneObject& object) const {
+    return Distance(object.Position(), Center()) > radius;
+  }
 
  protected:
   Vec3 Center() const { return center ? center->Position() : Object().Position(); }
@@ -26,7 +28,9 @@ class BirdZone : public AnimalZone {
  public:
   float height = 10;  ///< metres from its floor to its ceiling
 
-  Vec3 RandomPosition() const override { return RandomPointInBox(Vec3(radius, height, radius) / 2.f); }
+  Vec3 RandomPosition() const override {
+    return RandomPointInBox(Vec3(radius, height, radius) / 2.f);
+  }
 };
 
 /// A trigger at a level's edge. It turns animals back, and removes one whose head gets in.

@@ -13,13 +13,16 @@ bool IsPresent(Ref<HerdAnimal> member) { return member && member->Object().IsAct
 
 void HerdAnimal::OnCreate() {
   Animal::OnCreate();
-  herdAnimals = animalZone ? animalZone->Object().GetAllInChildren<HerdAnimal>() : FindAll<HerdAnimal>();
-  std::erase_if(herdAnimals, [this](const HerdAnimal& other) { return other.animalType != animalType; });
+  herdAnimals =
+      animalZone ? animalZone->Object().GetAllInChildren<HerdAnimal>() : FindAll<HerdAnimal>();
+  std::erase_if(herdAnimals,
+                [this](const HerdAnimal& other) { return other.animalType != animalType; });
   if (!herdAnimals.empty()) herdLeader = herdAnimals.front();
 }
 
 void HerdAnimal::UpdateTargetPosition() {
-  if (IsPresent(herdLeader) && Distance(Object().Position(), herdLeader->Object().Position()) > herdRadius) {
+  if (IsPresent(herdLeader) &&
+      Distance(Object().Position(), herdLeader->Object().Position()) > herdRadius) {
     targetPosition = herdLeader->Object().Position();
   } else {
     Animal::UpdateTargetPosition();

@@ -16,7 +16,10 @@ struct zq_LogInfo {
   bool isLocalMessage = false;  ///< shown on this client only, rather than to the room
 
   zq_LogInfo(std::string sender, std::string message, Color color, bool isLocal)
-      : m_Sender(std::move(sender)), m_Message(std::move(message)), m_Color(color), isLocalMessage(isLocal) {}
+      : m_Sender(std::move(sender)),
+        m_Message(std::move(message)),
+        m_Color(color),
+        isLocalMessage(isLocal) {}
   zq_LogInfo(std::string sender, std::string message, bool isLocal)
       : zq_LogInfo(std::move(sender), std::move(message), kPlain, isLocal) {}
   zq_LogInfo(std::string message, Color color, bool isLocal)

@@ -43,15 +43,18 @@ void NetworkAnimal::OnReadStream(StreamReader& stream, const MessageInfo& /*info
 void NetworkAnimal::OnPhysicsStep() {
   if (!hasPose || View()->IsMine()) return;
   const float share = Time::Delta() * InterpolationSpeed;
-  Object().SetWorldPose({Lerp(Object().Position(), networkPosition, share), Lerp(Object().Rotation(), networkRotation, share)});
+  Object().SetWorldPose({Lerp(Object().Position(), networkPosition, share),
+                         Lerp(Object().Rotation(), networkRotation, share)});
 }
 
 void NetworkAnimal::Instance_OnPlayerEnter(RoomPlayerPtr newPlayer) {
   if (!View()->IsMine()) return;
-  View()->Call(Calls::SyncState, newPlayer, static_cast<int>(animal->CurrentStage()->stage), animal->currentHealth, Object().Position());
+  View()->Call(Calls::SyncState, newPlayer, static_cast<int>(animal->CurrentStage()->stage),
+               animal->currentHealth, Object().Position());
 }
 
-void NetworkAnimal::SyncState(int stage, int currentHealth, Vec3 position, const MessageInfo& info) {
+void NetworkAnimal::SyncState(int stage, int currentHealth, Vec3 position,
+                              const MessageInfo& info) {
   if (!View()->IsFromOwner(info) || !Animal::CheckStageNumber(stage)) return;
   animal->currentHealth = currentHealth;
   animal->SetOnlineStage(stage);

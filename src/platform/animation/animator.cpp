@@ -91,7 +91,8 @@ void Animator::PoseBones() {
 Animator::ClipPair Animator::ClipsOf(const AnimatorGraph::State& state) const {
   if (state.blend.empty()) return {state.clip, state.clip, 0};
   const float value = GetFloat(state.blendBy);
-  const auto next = std::ranges::upper_bound(state.blend, value, {}, &AnimatorGraph::BlendPoint::value);
+  const auto next =
+      std::ranges::upper_bound(state.blend, value, {}, &AnimatorGraph::BlendPoint::value);
   const AnimatorGraph::BlendPoint& below = next == state.blend.begin() ? *next : next[-1];
   const AnimatorGraph::BlendPoint& above = next == state.blend.end() ? below : *next;
   return {below.clip, above.clip, InverseLerp(below.value, above.value, value)};

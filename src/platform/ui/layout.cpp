@@ -113,8 +113,8 @@ void LineLayout::Arrange(const Rect& area) {
           {inner.x + along, inner.y + (inner.height - height) * alignment.y, lengths[i], height});
     } else {
       const float width = BreadthOf(item, item.Width(), inner.width);
-      item.Place({inner.x + (inner.width - width) * alignment.x,
-                  inner.Max().y - along - lengths[i], width, lengths[i]});
+      item.Place({inner.x + (inner.width - width) * alignment.x, inner.Max().y - along - lengths[i],
+                  width, lengths[i]});
     }
     along += lengths[i] + spacing;
   }

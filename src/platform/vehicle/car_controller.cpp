@@ -6,15 +6,15 @@
 namespace tarvik {
 namespace {
 
-constexpr float kStanding = 0.7f;    // metres a second below which it changes direction or holds
-constexpr float kHold = 2;           // brake force that no slope overcomes
-constexpr float kRolling = 0.015f;   // the tyres' own resistance, in g
+constexpr float kStanding = 0.7f;      // metres a second below which it changes direction or holds
+constexpr float kHold = 2;             // brake force that no slope overcomes
+constexpr float kRolling = 0.015f;     // the tyres' own resistance, in g
 constexpr float kEngineBrake = 0.14f;  // in g, off the gas
-constexpr float kFullPull = 0.3f;    // share of the top speed up to which the engine pulls fully
-constexpr float kSteerRate = 3;      // full locks a second
+constexpr float kFullPull = 0.3f;      // share of the top speed up to which the engine pulls fully
+constexpr float kSteerRate = 3;        // full locks a second
 constexpr float kCentreRate = 5;
-constexpr float kIdle = 0.15f;       // of the engine's range
-constexpr float kMildestCrash = 3;   // metres a second
+constexpr float kIdle = 0.15f;      // of the engine's range
+constexpr float kMildestCrash = 3;  // metres a second
 constexpr float kWorstCrash = 25;
 constexpr float kCrashWear = 0.35f;  // of the worst crash
 constexpr float kSmokingWear = 0.6f;
@@ -114,7 +114,8 @@ void CarController::Steer(float speed) {
   const float rate = (wanted - steering) * steering < 0 ? kCentreRate : kSteerRate;
   if (wanted != steering) Body().WakeUp();
   steering = MoveTowards(steering, wanted, rate * Time::Delta());
-  orders.curvature = steering / std::max(handling.turningRadius, speed * speed / handling.cornering);
+  orders.curvature =
+      steering / std::max(handling.turningRadius, speed * speed / handling.cornering);
   orders.rearGrip = handbrake && std::abs(speed) > 4 ? 0.5f : 1;
 }
 
@@ -131,13 +132,15 @@ void CarController::Propel(float speed) {
   const float pace = std::max(speed * direction, 0.f);
   const float power = std::min(1.f, kFullPull * handling.topSpeed / std::max(pace, 1.f));
   const float limiter = 1 - InverseLerp(0.85f, 1, pace / TopSpeed());
-  orders.drive = pulling * direction * gas * power * limiter * handling.acceleration * Body().Mass();
+  orders.drive =
+      pulling * direction * gas * power * limiter * handling.acceleration * Body().Mass();
 
   const bool holding = !pulling && std::abs(speed) < kStanding;
   const bool abandoned = !playerControl && !aiDriven;
   const float runaway = InverseLerp(1, 1.2f, std::abs(speed) / TopSpeed());
   const float braking = std::max({Clamp01(brakeInput), handbrake || abandoned ? 0.7f : 0, runaway});
-  orders.brake = holding ? kHold : std::max(braking * handling.braking, pulling ? kRolling : kEngineBrake);
+  orders.brake =
+      holding ? kHold : std::max(braking * handling.braking, pulling ? kRolling : kEngineBrake);
 }
 
 void CarController::RunEngine(float speed) {

@@ -19,8 +19,8 @@ struct Pedals {
 
 /// How a car drives. Forces are given by what they do to the car alone, so they suit any mass.
 struct CarHandling {
-  float topSpeed = 22;     ///< metres a second
-  float reverseSpeed = 7;  ///< metres a second
+  float topSpeed = 22;        ///< metres a second
+  float reverseSpeed = 7;     ///< metres a second
   float acceleration = 7.5f;  ///< metres a second squared from a stand; 20 degrees uphill take 3.4
   float braking = 0.95f;      ///< in g
   float turningRadius = 5;    ///< metres, of the tightest bend

@@ -9,11 +9,11 @@ namespace tarvik {
 namespace {
 
 constexpr int kViewCount = 2;
-constexpr float kSlopeShare = 0.6f;     // of the car's pitch that the camera takes on
-constexpr float kAboveGround = 0.9f;    // metres
-constexpr float kSwivelPause = 1.5f;    // seconds before the view starts to come back
-constexpr float kTrailerBack = 1.25f;   // metres further back for each metre of drawbar
-constexpr float kTrailerUp = 0.4f;      // and further up
+constexpr float kSlopeShare = 0.6f;    // of the car's pitch that the camera takes on
+constexpr float kAboveGround = 0.9f;   // metres
+constexpr float kSwivelPause = 1.5f;   // seconds before the view starts to come back
+constexpr float kTrailerBack = 1.25f;  // metres further back for each metre of drawbar
+constexpr float kTrailerUp = 0.4f;     // and further up
 
 }  // namespace
 
@@ -37,7 +37,9 @@ void ChaseCamera::Swivel(float degrees) {
   swivelledAt = Time::Now();
 }
 
-float ChaseCamera::Ease(float rate) const { return fresh ? 1 : 1 - std::exp(-rate * Time::Delta()); }
+float ChaseCamera::Ease(float rate) const {
+  return fresh ? 1 : 1 - std::exp(-rate * Time::Delta());
+}
 
 void ChaseCamera::OnLateFrame() {
   if (!car) return;
@@ -71,7 +73,9 @@ void ChaseCamera::Chase(const ChaseCameraSettings& framing) {
                  -framing.distance - towedLength * kTrailerBack);
   Vec3 eye = aim + Euler(0, yaw, 0) * Euler(pitch, 0, 0) * Euler(0, swivel, 0) * arm;
   if (terrain) {
-    const auto depthOf = [&](Vec3 point) { return terrain->HeightAt(point) + kAboveGround - point.y; };
+    const auto depthOf = [&](Vec3 point) {
+      return terrain->HeightAt(point) + kAboveGround - point.y;
+    };
     const float needed = std::max({0.f, depthOf(eye), 2 * depthOf(Lerp(aim, eye, 0.5f))});
     clearance = Lerp(clearance, needed, Ease(6));
     // It rises softly, but is never let into the ground.

@@ -10,9 +10,9 @@ class Terrain;
 /// How the chase camera frames the car on whose object this is.
 class ChaseCameraSettings : public Component {
  public:
-  float distance = 6.5f;       ///< metres behind the car; a trailer adds to it
-  float height = 3.2f;         ///< metres above the car's origin
-  float aimHeight = 1.7f;      ///< metres above the origin at which it looks
+  float distance = 6.5f;        ///< metres behind the car; a trailer adds to it
+  float height = 3.2f;          ///< metres above the car's origin
+  float aimHeight = 1.7f;       ///< metres above the origin at which it looks
   Vec3 bonnet{0, 1.55f, 1.1f};  ///< the eye of the bonnet view, in the car's space
 };
 
@@ -49,7 +49,7 @@ class ChaseCamera : public Component {
   float pace = 0;         ///< 0..1 of the top speed
   float yaw = 0;
   float pitch = 0;
-  float level = 0;  ///< the car's height, without its bumps
+  float level = 0;      ///< the car's height, without its bumps
   float clearance = 0;  ///< metres it is raised to see over the ground
   float swivel = 0;
   float swivelledAt = 0;

@@ -10,7 +10,7 @@
 namespace tarvik {
 namespace {
 
-constexpr float kHub = 0.15f;      // share of a steering wheel's width round its middle that is dead
+constexpr float kHub = 0.15f;     // share of a steering wheel's width round its middle that is dead
 constexpr float kSteadyHand = 2;  // degrees of tilt that do not steer
 
 enum class SteerBy { Keys, Buttons, Wheel, Tilt };
@@ -45,7 +45,8 @@ void SteeringWheel::Turn(const PointerEvent& finger) {
   const Vec2 to = finger.position - rect.Center();
   const Vec2 from = to - finger.delta;
   if (std::min(Length(from), Length(to)) < rect.width * kHub) return;
-  const float turn = DeltaAngle(Degrees(std::atan2(from.x, from.y)), Degrees(std::atan2(to.x, to.y)));
+  const float turn =
+      DeltaAngle(Degrees(std::atan2(from.x, from.y)), Degrees(std::atan2(to.x, to.y)));
   angle = Clamp(angle + turn, -fullLock, fullLock);
 }
 
@@ -87,7 +88,8 @@ float Dashboard::Steering() const {
 
 void Dashboard::ShowControls() {
   const SteerBy steering = ChosenSteering();
-  for (const auto& pedal : {gasPedal, brakePedal, handbrake}) Show(pedal, steering != SteerBy::Keys);
+  for (const auto& pedal : {gasPedal, brakePedal, handbrake})
+    Show(pedal, steering != SteerBy::Keys);
   for (const auto& arrow : {leftButton, rightButton}) Show(arrow, steering == SteerBy::Buttons);
   Show(steeringWheel, steering == SteerBy::Wheel);
 }

@@ -15,7 +15,7 @@ class Wheel : public Component {
  public:
   float radius;  ///< metres
   bool steers;
-  float sag = 0.13f;     ///< metres that the spring gives under the standing vehicle; less is harder
+  float sag = 0.13f;  ///< metres that the spring gives under the standing vehicle; less is harder
   float travel = 0.25f;  ///< metres that it can rise from there
   float damping = 0.5f;  ///< 1 would never swing back
   float grip = 1.15f;    ///< the most force it passes on, over the load on it
@@ -42,7 +42,7 @@ class Wheel : public Component {
 
   Vec3 rest;
   State previous, current, shown;
-  float load = 0;        ///< newtons
+  float load = 0;      ///< newtons
   float rimSpeed = 0;  ///< metres a second
 };
 

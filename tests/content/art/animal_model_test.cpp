@@ -63,8 +63,8 @@ TEST_F(AnimalModelTest, PlantedFeetMoveBackAtTheGivenSpeed) {
     const char* species;
     const char* clip;
     float speed;
-  } cases[] = {{"Deer", AnimalClip::kWalk, 1},   {"Deer", AnimalClip::kWalk, 3},
-               {"Stag", AnimalClip::kRun, 7},    {"Elephant", AnimalClip::kEscape, 5},
+  } cases[] = {{"Deer", AnimalClip::kWalk, 1},    {"Deer", AnimalClip::kWalk, 3},
+               {"Stag", AnimalClip::kRun, 7},     {"Elephant", AnimalClip::kEscape, 5},
                {"Yeti", AnimalClip::kWalk, 1.5f}, {"Bear", AnimalClip::kAttackRun, 6}};
   for (const auto& [species, clip, speed] : cases) {
     SCOPED_TRACE(Format("{0} {1} {2}", species, clip, speed));

@@ -19,7 +19,11 @@ TEST_F(MotorTest, ReachesTheTopSpeedOfEachDirection) {
   const struct {
     Vec3 input;
     float boost, speed;
-  } cases[] = {{kForward, 1, 5}, {kForward * 0.5f, 1, 2.5f}, {kForward, 1.4f, 13.72f}, {kRight, 1.4f, 7}, {kZero, 1, 0}};
+  } cases[] = {{kForward, 1, 5},
+               {kForward * 0.5f, 1, 2.5f},
+               {kForward, 1.4f, 13.72f},
+               {kRight, 1.4f, 7},
+               {kZero, 1, 0}};
   for (const auto& [input, boost, speed] : cases) {
     motor.inputMoveDirection = input;
     motor.boostMults = boost;

@@ -17,9 +17,8 @@ SharedClip Still(const char* bone, float x, float length = 1, WrapMode wrap = Wr
 
 /// Carries "Leg" one metre to the right in a second.
 SharedClip Slide(WrapMode wrap) {
-  return AnimationClip::Sample(1, wrap, 4, [](AnimationClip::Frame& frame) {
-    frame.Set("Leg", {kRight * frame.phase});
-  });
+  return AnimationClip::Sample(
+      1, wrap, 4, [](AnimationClip::Frame& frame) { frame.Set("Leg", {kRight * frame.phase}); });
 }
 
 class AnimationTest : public EngineTest {
@@ -49,7 +48,8 @@ TEST_F(AnimationTest, WrapModesDecideWhatFollowsTheEnd) {
     WrapMode wrap;
     float x;
     bool playing;
-  } cases[] = {{WrapMode::Once, 1, false}, {WrapMode::Loop, 0.25f, true}, {WrapMode::Hold, 1, true}};
+  } cases[] = {
+      {WrapMode::Once, 1, false}, {WrapMode::Loop, 0.25f, true}, {WrapMode::Hold, 1, true}};
   auto& player = body.Add<ClipPlayer>();
   EXPECT_FALSE(player.IsPlaying());
   for (const auto& expected : cases) {

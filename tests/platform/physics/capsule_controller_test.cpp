@@ -19,7 +19,8 @@ struct Controller : EngineTest {
   Feet& feet = player.Add<Feet>();
 
   /// As a motor walks: in small moves, pressed onto the ground.
-  void Walk(Vec3 way, const std::function<void()>& check = [] {}) {
+  void Walk(
+      Vec3 way, const std::function<void()>& check = [] {}) {
     const int moves = static_cast<int>(Length(way) / 0.1f + 0.5f);
     for (int i = 0; i < moves; ++i) {
       flags = controller.Move(Normalized(way) * 0.1f - kUp * 0.3f);
@@ -32,7 +33,8 @@ struct Controller : EngineTest {
 
 TEST_F(Controller, ClimbsStepsUpToItsOffsetOnLevelFooting) {
   AddFloor();
-  for (const auto& [height, climbs] : {std::pair{0.1f, true}, {0.29f, true}, {0.35f, false}, {1, false}}) {
+  for (const auto& [height, climbs] :
+       {std::pair{0.1f, true}, {0.29f, true}, {0.35f, false}, {1, false}}) {
     SCOPED_TRACE(height);
     SceneObject& step = AddBlock("Step", {0, height / 2, 7}, {10, height, 10});
     player.SetPosition(kZero);
@@ -46,7 +48,8 @@ TEST_F(Controller, ClimbsStepsUpToItsOffsetOnLevelFooting) {
 }
 
 TEST_F(Controller, ClimbsSlopesUpToItsLimitAndStandsStillOnThem) {
-  for (const auto& [degrees, climbs] : {std::pair{20.f, true}, {44, true}, {50, false}, {75, false}}) {
+  for (const auto& [degrees, climbs] :
+       {std::pair{20.f, true}, {44, true}, {50, false}, {75, false}}) {
     SCOPED_TRACE(degrees);
     const float rise = std::tan(Radians(degrees));
     Terrain& terrain = AddTerrain([&](Vec2 p) { return std::max(p.y - 2, 0.f) * rise; });

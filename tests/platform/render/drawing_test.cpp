@@ -41,7 +41,8 @@ class DrawingTest : public EngineTest {
   }
 
   MeshRenderer& AddBox(Vec3 position, std::shared_ptr<Material> material, Vec3 size = kOne) {
-    return SceneObject::Create("Box").SetPosition(position).Add<MeshRenderer>(BoxMesh(size), material);
+    return SceneObject::Create("Box").SetPosition(position).Add<MeshRenderer>(BoxMesh(size),
+                                                                              material);
   }
 
   Light& AddLight(Light::Kind kind, Vec3 position, Vec3 angles) {
@@ -202,19 +203,20 @@ TEST_F(DrawingTest, TheOverlayClipsKeepsItsOrderAndShowsChangedAndDrawnTextures)
   const Texture screen = Graphics::Capture();
   const std::tuple<int, int, Color> cases[] = {{10, 5, kRed},   {30, 5, kBlue},  {30, 30, kWhite},
                                                {55, 5, kGreen}, {90, 5, kBlack}, {10, 90, kYellow}};
-  for (const auto& [x, y, color] : cases) EXPECT_TRUE(Shows(screen.Pixel(x, y), color)) << x << "," << y;
+  for (const auto& [x, y, color] : cases)
+    EXPECT_TRUE(Shows(screen.Pixel(x, y), color)) << x << "," << y;
   EXPECT_EQ(Graphics::Stats().drawCalls, 4);
 }
 
 TEST_F(DrawingTest, APictureIsTakenOnlyWhenDrawnAndFramesItsSubject) {
   int builds = 0;
-  const auto picture = PictureOf({"Crate",
-                                  [&](SceneObject& root) {
-                                    ++builds;
-                                    root.AddChild("Far", {40, 5, 0})
-                                        .Add<MeshRenderer>(BoxMesh(), Material::Unlit(kRed));
-                                  }},
-                                 {.width = 40, .height = 20, .viewAngles = kZero, .margin = 0.1f});
+  const auto picture = PictureOf(
+      {"Crate",
+       [&](SceneObject& root) {
+         ++builds;
+         root.AddChild("Far", {40, 5, 0}).Add<MeshRenderer>(BoxMesh(), Material::Unlit(kRed));
+       }},
+      {.width = 40, .height = 20, .viewAngles = kZero, .margin = 0.1f});
   Graphics::OnOverlay().Add([picture](DrawList& list) {
     list.AddQuad(picture, {0, 0, 40, 20}, {0, 0, 1, 1}, kWhite);
   });
@@ -229,7 +231,8 @@ TEST_F(DrawingTest, APictureIsTakenOnlyWhenDrawnAndFramesItsSubject) {
 }
 
 TEST_F(DrawingTest, RoughGroundLosesTrianglesWithDistanceButShowsNoCracks) {
-  auto data = std::make_shared<TerrainData>(100, 90, 2, std::vector<TerrainTexture>{{"Grass", kGreen}});
+  auto data =
+      std::make_shared<TerrainData>(100, 90, 2, std::vector<TerrainTexture>{{"Grass", kGreen}});
   RandomStream random;
   data->Shape([&](Vec2) { return random.Float(0, 1.5f); });
   SceneObject& ground = SceneObject::Create("Ground");

@@ -71,7 +71,8 @@ std::vector<Ref<SceneObject>> AddBones(SceneObject& model, const Figure& figure)
   for (const Figure::Bone& bone : figure.bones) {
     const bool isRoot = bone.parent < 0;
     const Vec3 origin = isRoot ? kZero : figure.bones[bone.parent].position;
-    bones.push_back((isRoot ? model : *bones[bone.parent]).AddChild(bone.name, bone.position - origin));
+    bones.push_back(
+        (isRoot ? model : *bones[bone.parent]).AddChild(bone.name, bone.position - origin));
   }
   return bones;
 }

@@ -70,8 +70,8 @@ std::vector<std::string> AnimalModelNames();
 /// The speeds at which the species looks its best.
 AnimalPace NaturalPace(std::string_view species);
 
-/// Adds the model as the child "Model" of `parent`. A speed left at 0 is the natural one. Meshes and
-/// clips are made once and shared.
+/// Adds the model as the child "Model" of `parent`. A speed left at 0 is the natural one. Meshes
+/// and clips are made once and shared.
 AnimalModel BuildAnimalModel(SceneObject& parent, std::string_view species, AnimalPace pace = {});
 
 }  // namespace tarvik

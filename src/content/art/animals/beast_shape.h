@@ -69,8 +69,8 @@ struct BeastShape {
     std::vector<Vec3> path;
     float radius;
     uint32_t color;
-    float blunt = 0.12f;    ///< the tip's radius beside the base's
-    float palm = 0;         ///< half the width of the blade that it spreads into
+    float blunt = 0.12f;  ///< the tip's radius beside the base's
+    float palm = 0;       ///< half the width of the blade that it spreads into
   };
   struct Coat {
     uint32_t main, belly;
@@ -85,7 +85,7 @@ struct BeastShape {
   };
 
   std::string_view name;
-  float height;  ///< metres
+  float height;     ///< metres
   float walk, run;  ///< metres a second
   Gait gait = Gait::Gallop;
   Strike strike = Strike::Butt;

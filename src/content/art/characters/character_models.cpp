@@ -32,7 +32,8 @@ Bones BuildBones(SceneObject& body) {
   Bones bones;
   for (const Joint& joint : kJoints) {
     bones.push_back(joint.parent < 0 ? body.AddChild(joint.name, joint.place)
-                                     : bones[joint.parent]->AddChild(joint.name, joint.place - PlaceOf(joint.parent)));
+                                     : bones[joint.parent]->AddChild(
+                                           joint.name, joint.place - PlaceOf(joint.parent)));
   }
   return bones;
 }
@@ -74,11 +75,13 @@ CharacterModel BuildCharacterModel(SceneObject& parent, CharacterKind kind) {
   SceneObject& body = parent.AddChild(looks.name);
   body.tag = "Default";
   const Bones bones = BuildBones(body);
-  auto& skin = body.Add<SkinnedRenderer>(CachedMesh(looks.name, [&](MeshBuilder& mesh) { DrawCharacter(mesh, looks); }));
+  auto& skin = body.Add<SkinnedRenderer>(
+      CachedMesh(looks.name, [&](MeshBuilder& mesh) { DrawCharacter(mesh, looks); }));
   skin.SetBones(bones);
 
   auto& holder = body.Add<CustomiztionHolder>();
-  holder.groups = {AddHats(bones[Head]), AddDyes(skin, 1, Wardrobe::kJackets), AddDyes(skin, 2, Wardrobe::kTrousers)};
+  holder.groups = {AddHats(bones[Head]), AddDyes(skin, 1, Wardrobe::kJackets),
+                   AddDyes(skin, 2, Wardrobe::kTrousers)};
   holder.CustomizeAllGroups({0, 0, 0});
 
   auto& model = body.Add<zq_PlayerModel>();

@@ -19,7 +19,9 @@ constexpr float kAnkle = PlaceOf(RightFoot).y;
 
 float Wave(float phase) { return std::sin(2 * kPi * phase); }
 /// Rises from 0 at `from` to 1 and is back at `to`.
-float Hump(float from, float to, float phase) { return std::sin(kPi * InverseLerp(from, to, phase)); }
+float Hump(float from, float to, float phase) {
+  return std::sin(kPi * InverseLerp(from, to, phase));
+}
 Pose Mirrored(const Pose& pose) {
   const Quat& q = pose.rotation;
   return {pose.position * Vec3(-1, 1, 1), Quat(q.w, q.x, -q.y, -q.z)};
@@ -28,15 +30,22 @@ Pose Mirrored(const Pose& pose) {
 /// Poses the limb that begins at `upper` so that its last bone takes `goal`, with its middle joint
 /// towards `bend`. `parent` is the pose of the bone that it hangs from, in the same space.
 void Reach(Frame& frame, Bone upper, const Pose& parent, const Pose& goal, Vec3 bend) {
-  const Vec3 restUpper = PlaceOf(upper + 1) - PlaceOf(upper), restLower = PlaceOf(upper + 2) - PlaceOf(upper + 1);
+  const Vec3 restUpper = PlaceOf(upper + 1) - PlaceOf(upper),
+             restLower = PlaceOf(upper + 2) - PlaceOf(upper + 1);
   const Vec3 restBend = kJoints[upper].parent == Hips ? kForward : restUpper;
-  const Vec3 root = parent.position + parent.rotation * (PlaceOf(upper) - PlaceOf(kJoints[upper].parent));
+  const Vec3 root =
+      parent.position + parent.rotation * (PlaceOf(upper) - PlaceOf(kJoints[upper].parent));
   const Vec3 middle = MiddleJoint(root, goal.position, Length(restUpper), Length(restLower), bend);
   // Keeping the hinge's axis with the bones stops the skin from twisting.
-  const Vec3 restHinge = Cross(restUpper + restLower, restBend), hinge = Cross(goal.position - root, bend);
-  const auto swing = [&](Vec3 rest, Vec3 now) { return LookRotation(now, hinge) * Inverse(LookRotation(rest, restHinge)); };
-  const Quat turns[] = {parent.rotation, swing(restUpper, middle - root), swing(restLower, goal.position - middle), goal.rotation};
-  for (int i = 0; i < 3; ++i) frame.Set(kJoints[upper + i].name, {kZero, Inverse(turns[i]) * turns[i + 1]});
+  const Vec3 restHinge = Cross(restUpper + restLower, restBend),
+             hinge = Cross(goal.position - root, bend);
+  const auto swing = [&](Vec3 rest, Vec3 now) {
+    return LookRotation(now, hinge) * Inverse(LookRotation(rest, restHinge));
+  };
+  const Quat turns[] = {parent.rotation, swing(restUpper, middle - root),
+                        swing(restLower, goal.position - middle), goal.rotation};
+  for (int i = 0; i < 3; ++i)
+    frame.Set(kJoints[upper + i].name, {kZero, Inverse(turns[i]) * turns[i + 1]});
 }
 
 /// In the body's space.
@@ -61,7 +70,8 @@ struct Torso {
 
   void Hold(const Pose& gun) {
     rightHand = {gun.position - gun.rotation * kGripInHand, gun.rotation};
-    leftHand = {gun.position + gun.rotation * Vec3(-0.045f, -0.012f, 0.23f), gun.rotation * Euler(-18, 35, 70)};
+    leftHand = {gun.position + gun.rotation * Vec3(-0.045f, -0.012f, 0.23f),
+                gun.rotation * Euler(-18, 35, 70)};
   }
 
   void Strike(Frame& frame) const {
@@ -76,7 +86,8 @@ struct Torso {
 /// A clip of what `stance` gives at each phase.
 template <class Stance>
 SharedClip ClipOf(float seconds, WrapMode wrap, Stance stance) {
-  return AnimationClip::Sample(seconds, wrap, 20, [&](Frame& frame) { stance(frame.phase).Strike(frame); });
+  return AnimationClip::Sample(seconds, wrap, 20,
+                               [&](Frame& frame) { stance(frame.phase).Strike(frame); });
 }
 
 struct Gait {
@@ -96,15 +107,21 @@ SharedClip Stride(const Gait& gait, Vec3 direction) {
   const Vec3 travel = direction * gait.stride * Vec3(0.42f, 0, 1);
   const auto foot = [&](float side, float phase) {
     phase = Repeat(phase, 1);
-    const float ahead = 0.5f - InverseLerp(0, gait.contact, phase) + SmoothStep(gait.contact, 1, phase);
+    const float ahead =
+        0.5f - InverseLerp(0, gait.contact, phase) + SmoothStep(gait.contact, 1, phase);
     const float air = Hump(gait.contact, 1, phase);
     const float toes = air * gait.lift * 170 * (0.5f - ahead * direction.z);
-    return Pose{Vec3(side * (0.1f + std::abs(travel.x) * 0.3f), kAnkle + air * gait.lift, 0) + travel * ahead, Euler(toes, side * 5, 0)};
+    return Pose{Vec3(side * (0.1f + std::abs(travel.x) * 0.3f), kAnkle + air * gait.lift, 0) +
+                    travel * ahead,
+                Euler(toes, side * 5, 0)};
   };
   return ClipOf(gait.seconds, WrapMode::Loop, [&](float phase) {
     const float bounce = Wave(phase * 2 - 0.55f) * gait.lift * 0.11f;
-    const Vec3 hips = PlaceOf(Hips) + Vec3(Wave(phase) * 0.012f, bounce - gait.sink, gait.sink * -0.25f);
-    return Legs{{hips, Euler(0, Wave(phase + 0.75f) * 3 * direction.z, 0)}, foot(1, phase), foot(-1, phase + 0.5f)};
+    const Vec3 hips =
+        PlaceOf(Hips) + Vec3(Wave(phase) * 0.012f, bounce - gait.sink, gait.sink * -0.25f);
+    return Legs{{hips, Euler(0, Wave(phase + 0.75f) * 3 * direction.z, 0)},
+                foot(1, phase),
+                foot(-1, phase + 0.5f)};
   });
 }
 
@@ -117,13 +134,15 @@ SharedClip Standing(float sink) {
 }
 
 Legs InTheAir(float) {
-  return {.rightFoot = {{0.12f, 0.3f, -0.25f}, Euler(45, 0, 0)}, .leftFoot = {{-0.11f, 0.4f, 0.16f}, Euler(15, 0, 0)}};
+  return {.rightFoot = {{0.12f, 0.3f, -0.25f}, Euler(45, 0, 0)},
+          .leftFoot = {{-0.11f, 0.4f, 0.16f}, Euler(15, 0, 0)}};
 }
 
 /// The gun across the body with its muzzle down.
 Torso Carrying(float lean, float sway) {
   Torso torso{.chest = {lean + sway * 0.8f, 12, 0}, .head = {lean * 0.2f, 0, 0}};
-  torso.Hold({{0.115f, 1.15f + sway * 0.005f, 0.25f + lean * 0.003f}, Euler(16 - lean * 2, -58 + sway, 0)});
+  torso.Hold({{0.115f, 1.15f + sway * 0.005f, 0.25f + lean * 0.003f},
+              Euler(16 - lean * 2, -58 + sway, 0)});
   return torso;
 }
 
@@ -137,9 +156,11 @@ Torso Reloading(float phase) {
   Torso torso{.chest = {6, 16, 0}, .head = {24, -4, 0}};
   const Pose gun{{0.12f, 1.2f + Hump(0.72f, 0.84f, phase) * 0.025f, 0.24f}, Euler(-24, -36, -25)};
   torso.Hold(gun);
-  const Vec3 well = gun.position + gun.rotation * Vec3(-0.04f, -0.11f, 0.08f), pouch(-0.2f, 1.04f, 0.08f);
+  const Vec3 well = gun.position + gun.rotation * Vec3(-0.04f, -0.11f, 0.08f),
+             pouch(-0.2f, 1.04f, 0.08f);
   const Vec3 fetching = Lerp(well, pouch, Hump(0.25f, 0.7f, phase));
-  torso.leftHand.position = Lerp(torso.leftHand.position, fetching, SmoothStep(0, 0.18f, phase) - SmoothStep(0.82f, 1, phase));
+  torso.leftHand.position = Lerp(torso.leftHand.position, fetching,
+                                 SmoothStep(0, 0.18f, phase) - SmoothStep(0.82f, 1, phase));
   return torso;
 }
 
@@ -159,16 +180,20 @@ SharedClip Seated(const Pose& hand) {
   const Pose foot{{0.14f, Seating::kFloor + kAnkle + 0.02f, 0.66f}, Euler(-25, 6, 0)};
   const Pose wrist{hand.position - hips + PlaceOf(Hips), hand.rotation};
   return ClipOf(4, WrapMode::Loop, [&](float phase) {
-    return WholeBody{{{hips}, foot, Mirrored(foot)}, {{Wave(phase) * 0.8f - 7, 0, 0}, kZero, wrist, Mirrored(wrist)}};
+    return WholeBody{{{hips}, foot, Mirrored(foot)},
+                     {{Wave(phase) * 0.8f - 7, 0, 0}, kZero, wrist, Mirrored(wrist)}};
   });
 }
 
 /// The knees give, and he goes over on his back with his arms out.
 WholeBody Dying(float phase) {
-  const float buckle = SmoothStep(0, 0.6f, phase), fall = std::pow(InverseLerp(0.1f, 0.8f, phase), 2.f);
+  const float buckle = SmoothStep(0, 0.6f, phase),
+              fall = std::pow(InverseLerp(0.1f, 0.8f, phase), 2.f);
   WholeBody body{{}, Carrying(0, 0)};
-  body.legs.hips = {{0, Lerp(0.93f, 0.14f, buckle * 0.4f + fall * 0.6f) + Hump(0.8f, 1, phase) * 0.03f, fall * -0.6f},
-                    Euler(fall * -90, 0, 0)};
+  body.legs.hips = {
+      {0, Lerp(0.93f, 0.14f, buckle * 0.4f + fall * 0.6f) + Hump(0.8f, 1, phase) * 0.03f,
+       fall * -0.6f},
+      Euler(fall * -90, 0, 0)};
   const auto settle = [&](Pose& pose, const Pose& last) {
     pose = {Lerp(pose.position, last.position, fall), Slerp(pose.rotation, last.rotation, fall)};
   };
@@ -184,54 +209,79 @@ WholeBody Dying(float phase) {
 AnimatorGraph::Layer LegsLayer() {
   const SharedClip idle = Standing(0);
   const auto going = [&](std::string name, Vec3 direction) {
-    return AnimatorGraph::State{.name = std::move(name), .blendBy = "MovementSpeed",
-                                .blend = {{0.02f, idle}, {0.45f, Stride(kWalk, direction)}, {1, Stride(kRun, direction)}}};
+    return AnimatorGraph::State{
+        .name = std::move(name),
+        .blendBy = "MovementSpeed",
+        .blend = {{0.02f, idle}, {0.45f, Stride(kWalk, direction)}, {1, Stride(kRun, direction)}}};
   };
-  const Condition grounded = Condition::Is("IsGrounded", 1), upright = Condition::Above("CrouchToStand", 0.5f);
-  return {.states = {going("Forward", kForward), going("Back", -kForward), going("Right", kRight), going("Left", -kRight),
-                     {.name = "Crouch", .blendBy = "MovementSpeed", .blend = {{0.02f, Standing(kSneak.sink)}, {0.5f, Stride(kSneak, kForward)}}},
-                     {"Jump", ClipOf(1, WrapMode::Hold, InTheAir)}},
-          .transitions = {{.to = "Jump", .when = {Condition::Is("IsGrounded", 0)}},
-                          {.to = "Crouch", .when = {grounded, Condition::Below("CrouchToStand", 0.5f)}},
-                          {.to = "Back", .when = {grounded, upright, Condition::Below("MovementZ", -0.6f)}},
-                          {.to = "Right", .when = {grounded, upright, Condition::Above("MovementX", 0.81f)}},
-                          {.to = "Left", .when = {grounded, upright, Condition::Below("MovementX", -0.81f)}},
-                          {.to = "Forward", .when = {grounded, upright, Condition::Above("MovementZ", -0.55f),
-                                                     Condition::Above("MovementX", -0.75f), Condition::Below("MovementX", 0.75f)}}}};
+  const Condition grounded = Condition::Is("IsGrounded", 1),
+                  upright = Condition::Above("CrouchToStand", 0.5f);
+  return {
+      .states = {going("Forward", kForward),
+                 going("Back", -kForward),
+                 going("Right", kRight),
+                 going("Left", -kRight),
+                 {.name = "Crouch",
+                  .blendBy = "MovementSpeed",
+                  .blend = {{0.02f, Standing(kSneak.sink)}, {0.5f, Stride(kSneak, kForward)}}},
+                 {"Jump", ClipOf(1, WrapMode::Hold, InTheAir)}},
+      .transitions = {
+          {.to = "Jump", .when = {Condition::Is("IsGrounded", 0)}},
+          {.to = "Crouch", .when = {grounded, Condition::Below("CrouchToStand", 0.5f)}},
+          {.to = "Back", .when = {grounded, upright, Condition::Below("MovementZ", -0.6f)}},
+          {.to = "Right", .when = {grounded, upright, Condition::Above("MovementX", 0.81f)}},
+          {.to = "Left", .when = {grounded, upright, Condition::Below("MovementX", -0.81f)}},
+          {.to = "Forward",
+           .when = {grounded, upright, Condition::Above("MovementZ", -0.55f),
+                    Condition::Above("MovementX", -0.75f), Condition::Below("MovementX", 0.75f)}}}};
 }
 
 AnimatorGraph::Layer ArmsLayer() {
-  const SharedClip still = ClipOf(4, WrapMode::Loop, [](float phase) { return Carrying(0, Wave(phase)); });
-  const SharedClip running = ClipOf(kRun.seconds, WrapMode::Loop, [](float phase) { return Carrying(11, Wave(phase * 2) * 2); });
+  const SharedClip still =
+      ClipOf(4, WrapMode::Loop, [](float phase) { return Carrying(0, Wave(phase)); });
+  const SharedClip running = ClipOf(kRun.seconds, WrapMode::Loop,
+                                    [](float phase) { return Carrying(11, Wave(phase * 2) * 2); });
   const auto kick = [](float phase) { return Aiming(std::min(phase * 7, 1 - phase)); };
-  return {.states = {{.name = "Carry", .blendBy = "MovementSpeed", .blend = {{0.3f, still}, {1, running}}},
-                     {"Aim", ClipOf(3, WrapMode::Loop, [](float phase) { return Aiming(Wave(phase) * 0.04f); })},
-                     {"Fire", ClipOf(0.3f, WrapMode::Once, kick)},
-                     {"Reload", ClipOf(2, WrapMode::Once, Reloading)}},
-          .transitions = {{.to = "Reload", .when = {Condition::Triggered("LoadMagazine")}},
-                          {.to = "Fire", .when = {Condition::Triggered("Fire")}, .fade = 0.04f},
-                          {.from = "Carry", .to = "Aim", .when = {Condition::Is("IsUsingWeapon", 1)}},
-                          {.from = "Aim", .to = "Carry", .when = {Condition::Is("IsUsingWeapon", 0)}, .fade = 0.3f},
-                          {.from = "Fire", .to = "Aim", .after = 1},
-                          {.from = "Reload", .to = "Carry", .after = 1}}};
+  return {
+      .states = {{.name = "Carry",
+                  .blendBy = "MovementSpeed",
+                  .blend = {{0.3f, still}, {1, running}}},
+                 {"Aim", ClipOf(3, WrapMode::Loop,
+                                [](float phase) { return Aiming(Wave(phase) * 0.04f); })},
+                 {"Fire", ClipOf(0.3f, WrapMode::Once, kick)},
+                 {"Reload", ClipOf(2, WrapMode::Once, Reloading)}},
+      .transitions = {
+          {.to = "Reload", .when = {Condition::Triggered("LoadMagazine")}},
+          {.to = "Fire", .when = {Condition::Triggered("Fire")}, .fade = 0.04f},
+          {.from = "Carry", .to = "Aim", .when = {Condition::Is("IsUsingWeapon", 1)}},
+          {.from = "Aim", .to = "Carry", .when = {Condition::Is("IsUsingWeapon", 0)}, .fade = 0.3f},
+          {.from = "Fire", .to = "Aim", .after = 1},
+          {.from = "Reload", .to = "Carry", .after = 1}}};
 }
 
 AnimatorGraph::Layer WholeBodyLayer() {
-  const Pose onWheel{Seating::kSteeringWheel + Vec3(Seating::kSteeringRadius + 0.01f, -0.02f, -0.07f), Euler(-15, 0, 0)};
+  const Pose onWheel{
+      Seating::kSteeringWheel + Vec3(Seating::kSteeringRadius + 0.01f, -0.02f, -0.07f),
+      Euler(-15, 0, 0)};
   const Pose onKnee{{0.15f, 0.27f, 0.22f}, Euler(5, 0, 80)};
   const Condition alive = Condition::Is("IsDead", 0);
-  return {.states = {{"OnFoot"}, {"Ride", Seated(onKnee)}, {"Drive", Seated(onWheel)}, {"Dead", ClipOf(1.1f, WrapMode::Hold, Dying)}},
-          .transitions = {{.to = "Dead", .when = {Condition::Is("IsDead", 1)}},
-                          {.to = "OnFoot", .when = {alive, Condition::Is("Vehicle", 0)}, .fade = 0},
-                          {.to = "Ride", .when = {alive, Condition::Is("Vehicle", 1)}, .fade = 0},
-                          {.to = "Drive", .when = {alive, Condition::Is("Vehicle", 2)}, .fade = 0}}};
+  return {
+      .states = {{"OnFoot"},
+                 {"Ride", Seated(onKnee)},
+                 {"Drive", Seated(onWheel)},
+                 {"Dead", ClipOf(1.1f, WrapMode::Hold, Dying)}},
+      .transitions = {{.to = "Dead", .when = {Condition::Is("IsDead", 1)}},
+                      {.to = "OnFoot", .when = {alive, Condition::Is("Vehicle", 0)}, .fade = 0},
+                      {.to = "Ride", .when = {alive, Condition::Is("Vehicle", 1)}, .fade = 0},
+                      {.to = "Drive", .when = {alive, Condition::Is("Vehicle", 2)}, .fade = 0}}};
 }
 
 }  // namespace
 
 std::shared_ptr<AnimatorGraph> CharacterGraph() {
   return Cached<AnimatorGraph>("Character", [] {
-    return std::make_shared<AnimatorGraph>(AnimatorGraph{{LegsLayer(), ArmsLayer(), WholeBodyLayer()}});
+    return std::make_shared<AnimatorGraph>(
+        AnimatorGraph{{LegsLayer(), ArmsLayer(), WholeBodyLayer()}});
   });
 }
 

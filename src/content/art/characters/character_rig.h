@@ -10,11 +10,21 @@ namespace tarvik::CharacterRig {
 
 /// A limb is three bones in a row.
 enum Bone : int {
-  Hips, Chest, Head,
-  RightArm, RightForearm, RightHand,
-  LeftArm, LeftForearm, LeftHand,
-  RightThigh, RightShin, RightFoot,
-  LeftThigh, LeftShin, LeftFoot,
+  Hips,
+  Chest,
+  Head,
+  RightArm,
+  RightForearm,
+  RightHand,
+  LeftArm,
+  LeftForearm,
+  LeftHand,
+  RightThigh,
+  RightShin,
+  RightFoot,
+  LeftThigh,
+  LeftShin,
+  LeftFoot,
   BoneCount,
 };
 

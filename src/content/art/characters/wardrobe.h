@@ -25,9 +25,12 @@ struct Dye {
 };
 
 extern const std::array<Hat, 4> kHats;
-inline constexpr Dye kJackets[] = {{"olive", Color::Hex(0x76834a)}, {"orange", Color::Hex(0xf57c22)},
-                                   {"brown", Color::Hex(0x8a5a36)}, {"snow", Color::Hex(0xe9eef2)}};
-inline constexpr Dye kTrousers[] = {{"khaki", Color::Hex(0xb09c6c)}, {"denim", Color::Hex(0x4a6a98)},
+inline constexpr Dye kJackets[] = {{"olive", Color::Hex(0x76834a)},
+                                   {"orange", Color::Hex(0xf57c22)},
+                                   {"brown", Color::Hex(0x8a5a36)},
+                                   {"snow", Color::Hex(0xe9eef2)}};
+inline constexpr Dye kTrousers[] = {{"khaki", Color::Hex(0xb09c6c)},
+                                    {"denim", Color::Hex(0x4a6a98)},
                                     {"black", Color::Hex(0x3a3c42)}};
 
 // These two are drawn in shades of white, for a material to dye.

@@ -36,13 +36,14 @@ GunModel BuildGunModel(SceneObject& parent, GunKind kind) {
   if (design.skinnedBolt) MakeSkinnable(bolt, kind);
   // The left hand lies under the fore-end with its palm up.
   const Pose leftHand{design.foreGrip + Vec3(-0.045f, -0.06f, -0.09f), Euler(-18, 35, 70)};
-  return {.body = gun,
-          .bolt = bolt.Object(),
-          .magazine = AddPart(gun, design, "Magazine", design.magazineBase, design.magazine).Object(),
-          .muzzle = gun.AddChild("Muzzle", {0, kBore, design.muzzle}),
-          .ejection = gun.AddChild("Ejection", {0.03f, kBore, design.ejection}),
-          .foreGrip = gun.AddChild("ForeGrip", leftHand.position, leftHand.rotation),
-          .sight = gun.AddChild("Sight", design.sight)};
+  return {
+      .body = gun,
+      .bolt = bolt.Object(),
+      .magazine = AddPart(gun, design, "Magazine", design.magazineBase, design.magazine).Object(),
+      .muzzle = gun.AddChild("Muzzle", {0, kBore, design.muzzle}),
+      .ejection = gun.AddChild("Ejection", {0.03f, kBore, design.ejection}),
+      .foreGrip = gun.AddChild("ForeGrip", leftHand.position, leftHand.rotation),
+      .sight = gun.AddChild("Sight", design.sight)};
 }
 
 void BuildSpentCase(SceneObject& object, GunKind kind) {

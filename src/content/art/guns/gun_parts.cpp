@@ -28,7 +28,9 @@ void Turret(MeshBuilder& mesh, Vec3 center, Vec3 axis) {
 }  // namespace
 
 void Carve(MeshBuilder& mesh, const std::vector<Slice>& slices, float squareness) {
-  const auto swell = [&](float v) { return std::copysign(std::pow(std::abs(v), 1 - squareness), v); };
+  const auto swell = [&](float v) {
+    return std::copysign(std::pow(std::abs(v), 1 - squareness), v);
+  };
   std::vector<std::vector<Vec3>> loops;
   for (const Slice& slice : slices) {
     std::vector<Vec3>& loop = loops.emplace_back();
@@ -73,8 +75,14 @@ void Trigger(MeshBuilder& mesh, Vec3 anchor) {
 }
 
 void PistolGrip(MeshBuilder& mesh) {
-  mesh.Extrude({{-0.03f, 0.034f}, {0.032f, 0.034f}, {0.022f, 0.004f}, {0.024f, -0.012f},
-                {0.012f, -0.02f}, {0.002f, -0.066f}, {-0.046f, -0.058f}, {-0.036f, -0.02f},
+  mesh.Extrude({{-0.03f, 0.034f},
+                {0.032f, 0.034f},
+                {0.022f, 0.004f},
+                {0.024f, -0.012f},
+                {0.012f, -0.02f},
+                {0.002f, -0.066f},
+                {-0.046f, -0.058f},
+                {-0.036f, -0.02f},
                 {-0.02f, 0.016f}},
                0.032f, 0.007f);
 }
@@ -92,16 +100,26 @@ void Scope(MeshBuilder& mesh, Vec3 rear, float length, float objectiveRadius, fl
   const float bell = objectiveRadius;
   mesh.At(rear, kIdentity, [&] {
     Turned(mesh.Paint(kBlued), 0,
-           {{kEye - 0.004f, 0.006f}, {kEye, 0.006f}, {kEye, length * 0.16f}, {kTube, length * 0.25f},
-            {kTube, length * 0.7f}, {bell, length * 0.84f}, {bell, length},
-            {bell - 0.003f, length}, {bell - 0.003f, length - 0.008f}});
+           {{kEye - 0.004f, 0.006f},
+            {kEye, 0.006f},
+            {kEye, length * 0.16f},
+            {kTube, length * 0.25f},
+            {kTube, length * 0.7f},
+            {bell, length * 0.84f},
+            {bell, length},
+            {bell - 0.003f, length},
+            {bell - 0.003f, length - 0.008f}});
     Turned(mesh.Paint(kRubber), 0,
-           {{kEye - 0.003f, 0}, {kEye + 0.001f, 0.002f}, {kEye + 0.001f, 0.012f},
-            {kEye - 0.004f, 0.012f}, {kEye - 0.003f, 0}});
+           {{kEye - 0.003f, 0},
+            {kEye + 0.001f, 0.002f},
+            {kEye + 0.001f, 0.012f},
+            {kEye - 0.004f, 0.012f},
+            {kEye - 0.003f, 0}});
     mesh.Paint(kSteel)
         .Cylinder(kForward * length * 0.15f, kForward * length * 0.21f, kEye + 0.001f, 20)
         .Mottle(0.25f);
-    Turned(mesh.Paint(kBrass), 0, {{bell + 0.0005f, length * 0.93f}, {bell + 0.0005f, length * 0.94f}});
+    Turned(mesh.Paint(kBrass), 0,
+           {{bell + 0.0005f, length * 0.93f}, {bell + 0.0005f, length * 0.94f}});
     Lens(mesh, kForward * 0.006f, kEye - 0.004f, -1);
     Lens(mesh, kForward * (length - 0.008f), bell - 0.003f, 1);
 
@@ -139,7 +157,8 @@ void TurnBolt(MeshBuilder& mesh, float rear, float radius) {
          {{radius * 0.5f, rear - 0.012f}, {radius * 1.1f, rear}, {radius * 1.25f, rear + 0.02f}});
   Turned(mesh.Paint(kSignalRed), kBore, {{0.003f, rear - 0.014f}, {0.003f, rear}});
   const Vec3 root(0, kBore, rear + 0.03f), knob = root + Vec3(radius + 0.042f, -0.028f, -0.01f);
-  mesh.Paint(kPolished).Tube({root, root + Vec3(radius + 0.018f, -0.002f, 0), knob}, 0.005f, 0.004f);
+  mesh.Paint(kPolished).Tube({root, root + Vec3(radius + 0.018f, -0.002f, 0), knob}, 0.005f,
+                             0.004f);
   mesh.Paint(kBlued).Ellipsoid(knob, Vec3(0.011f));
 }
 
@@ -163,8 +182,10 @@ void BoxMagazine(MeshBuilder& mesh, Vec3 top, Vec3 size, float curve) {
 void RifleCase(MeshBuilder& mesh, float length) {
   const float radius = length * 0.1f, half = length / 2;
   mesh.Paint(kBrass).Lathe(kZero, kForward,
-                           {{radius, -half}, {radius * 0.9f, half * 0.55f},
-                            {radius * 0.6f, half * 0.7f}, {radius * 0.6f, half}},
+                           {{radius, -half},
+                            {radius * 0.9f, half * 0.55f},
+                            {radius * 0.6f, half * 0.7f},
+                            {radius * 0.6f, half}},
                            6);
 }
 

@@ -62,9 +62,8 @@ std::shared_ptr<Texture> GunSkinTexture(GunKind gun, GunPaint paint) {
     auto texture = std::make_shared<Texture>(kSize, kSize, kGrey, name);
     texture->wrap = Texture::Wrap::Repeat;
     texture->filter = Texture::Filter::Mipmapped;
-    texture->FillWhenDrawn([=](Texture& blank) {
-      blank.Paint([=](Vec2 uv) { return SkinColor(gun, paint, uv); });
-    });
+    texture->FillWhenDrawn(
+        [=](Texture& blank) { blank.Paint([=](Vec2 uv) { return SkinColor(gun, paint, uv); }); });
     return texture;
   });
 }

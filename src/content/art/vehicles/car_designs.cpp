@@ -1,6 +1,6 @@
-#include "content/art/vehicles/vehicle_designs.h"
-
 #include <algorithm>
+
+#include "content/art/vehicles/vehicle_designs.h"
 
 namespace tarvik {
 namespace {
@@ -17,35 +17,46 @@ struct Frame {
   Frame(float wheelbase, float track, WheelStyle wheel, float half, float sill, uint32_t paint)
       : front{{track / 2, wheel.radius, wheelbase / 2}, wheel},
         rear{{track / 2, wheel.radius, -wheelbase / 2}, wheel},
-        half(half), sill(sill), paint(Color::Hex(paint)) {}
+        half(half),
+        sill(sill),
+        paint(Color::Hex(paint)) {}
 };
 
 /// The ladder frame, the floor, and the dark between the wheels.
 void Underbody(MeshBuilder& mesh, const Frame& frame, float tail, float nose) {
   const float inner = frame.front.hub.x - frame.front.wheel.width / 2 - 0.12f;
-  mesh.Paint(kUnderside).Box({0, frame.sill - 0.02f, (tail + nose) / 2}, {inner * 2, 0.14f, nose - tail});
-  const float from = frame.rear.hub.z + frame.rear.ArchRadius(), to = frame.front.hub.z - frame.front.ArchRadius();
+  mesh.Paint(kUnderside)
+      .Box({0, frame.sill - 0.02f, (tail + nose) / 2}, {inner * 2, 0.14f, nose - tail});
+  const float from = frame.rear.hub.z + frame.rear.ArchRadius(),
+              to = frame.front.hub.z - frame.front.ArchRadius();
   mesh.Box({0, frame.sill + 0.03f, (from + to) / 2}, {frame.half * 2 - 0.1f, 0.05f, to - from});
   for (const Axle& axle : {frame.front, frame.rear}) {
     const float top = axle.hub.y + axle.ArchRadius() + 0.01f;
-    mesh.Box({0, (frame.sill + top) / 2, axle.hub.z}, {inner * 2, top - frame.sill, axle.ArchRadius() * 1.8f});
+    mesh.Box({0, (frame.sill + top) / 2, axle.hub.z},
+             {inner * 2, top - frame.sill, axle.ArchRadius() * 1.8f});
     mesh.Ellipsoid({0, axle.hub.y, axle.hub.z}, Vec3(0.14f), 6, 4);
   }
 }
 
 /// The side walls of cabin and load space, from a side view that passes over the rear wheel.
 void Flanks(MeshBuilder& mesh, const Frame& frame, const std::vector<Vec2>& upper) {
-  mesh.Paint(frame.paint).Extrude(OverWheel(upper, frame.rear, frame.sill), 0.13f, 0.04f, frame.half - 0.065f).Mirror();
+  mesh.Paint(frame.paint)
+      .Extrude(OverWheel(upper, frame.rear, frame.sill), 0.13f, 0.04f, frame.half - 0.065f)
+      .Mirror();
 }
 
 void Flares(MeshBuilder& mesh, const Frame& frame) {
-  for (const Axle& axle : {frame.front, frame.rear}) Mudguards(mesh.Paint(kTrim), axle, frame.half, 0.2f, frame.sill);
+  for (const Axle& axle : {frame.front, frame.rear})
+    Mudguards(mesh.Paint(kTrim), axle, frame.half, 0.2f, frame.sill);
 }
 
 void SideSteps(MeshBuilder& mesh, const Frame& frame, Color color) {
-  const Vec3 end(frame.half + 0.06f, frame.sill - 0.04f, frame.front.hub.z - frame.front.ArchRadius() - 0.2f);
+  const Vec3 end(frame.half + 0.06f, frame.sill - 0.04f,
+                 frame.front.hub.z - frame.front.ArchRadius() - 0.2f);
   const Vec3 bend(-0.14f, 0, 0.12f), start(end.x, end.y, -end.z);
-  mesh.Paint(color).Tube({start + bend * Vec3(1, 1, -1), start, end, end + bend}, 0.04f, 0.04f).Mirror();
+  mesh.Paint(color)
+      .Tube({start + bend * Vec3(1, 1, -1), start, end, end + bend}, 0.04f, 0.04f)
+      .Mirror();
 }
 
 /// A panel across the body between its flanks, from a (z, y) corner to the opposite one.
@@ -56,22 +67,44 @@ void Bulkhead(MeshBuilder& mesh, const Frame& frame, Vec2 from, Vec2 to) {
 
 void RollCage(MeshBuilder& mesh, Vec3 foot, float top, float braceZ, Color color) {
   const Vec3 shoulder(foot.x - 0.04f, top - 0.14f, foot.z), crown(foot.x - 0.18f, top, foot.z);
-  mesh.Paint(color).Tube({foot, shoulder, crown, LeftOf(crown), LeftOf(shoulder), LeftOf(foot)}, 0.04f, 0.04f);
-  mesh.Tube({shoulder, {shoulder.x, top - 0.22f, Lerp(foot.z, braceZ, 0.4f)}, {foot.x, foot.y, braceZ}}, 0.036f, 0.036f).Mirror();
+  mesh.Paint(color).Tube({foot, shoulder, crown, LeftOf(crown), LeftOf(shoulder), LeftOf(foot)},
+                         0.04f, 0.04f);
+  mesh.Tube({shoulder,
+             {shoulder.x, top - 0.22f, Lerp(foot.z, braceZ, 0.4f)},
+             {foot.x, foot.y, braceZ}},
+            0.036f, 0.036f)
+      .Mirror();
 }
 
 void OffroaderBody(MeshBuilder& mesh, const Frame& frame, const Glasshouse& top) {
   Underbody(mesh, frame, -1.8f, 1.8f);
-  Flanks(mesh, frame, {{-1.76f, 0.6f}, {-1.78f, 1.14f}, {-0.58f, 1.14f}, {-0.4f, 0.84f}, {0.2f, 0.84f},
-                       {0.4f, 1.2f}, {0.62f, 1.2f}, {0.62f, 0.52f}});
+  Flanks(mesh, frame,
+         {{-1.76f, 0.6f},
+          {-1.78f, 1.14f},
+          {-0.58f, 1.14f},
+          {-0.4f, 0.84f},
+          {0.2f, 0.84f},
+          {0.4f, 1.2f},
+          {0.62f, 1.2f},
+          {0.62f, 0.52f}});
   Bulkhead(mesh, frame, {-1.77f, 0.6f}, {-1.68f, 1.13f});
   Bulkhead(mesh, frame, {0.5f, 0.54f}, {0.64f, 1.21f});
   Bulkhead(mesh.Paint(frame.paint.Shaded(0.6f)), frame, {-1.7f, 0.9f}, {-0.66f, 0.97f});
   const auto bonnet = [](float z, float half, float height) {
-    return MeshBuilder::Section{.center = {0, 0.89f, z}, .radius = {half, height}, .squareness = 0.85f};
+    return MeshBuilder::Section{
+        .center = {0, 0.89f, z}, .radius = {half, height}, .squareness = 0.85f};
   };
-  mesh.Paint(frame.paint).Loft({bonnet(0.6f, 0.66f, 0.335f), bonnet(1.6f, 0.56f, 0.29f), bonnet(1.72f, 0.53f, 0.25f)}, 12);
-  mesh.Extrude({{0.52f, 0.54f}, {0.8f, 1.0f}, {1.62f, 1.0f}, {1.76f, 0.84f}, {1.71f, 0.82f}, {1.59f, 0.94f}, {0.84f, 0.94f}, {0.6f, 0.54f}},
+  mesh.Paint(frame.paint)
+      .Loft({bonnet(0.6f, 0.66f, 0.335f), bonnet(1.6f, 0.56f, 0.29f), bonnet(1.72f, 0.53f, 0.25f)},
+            12);
+  mesh.Extrude({{0.52f, 0.54f},
+                {0.8f, 1.0f},
+                {1.62f, 1.0f},
+                {1.76f, 0.84f},
+                {1.71f, 0.82f},
+                {1.59f, 0.94f},
+                {0.84f, 0.94f},
+                {0.6f, 0.54f}},
                0.42f, 0.015f, 0.71f)
       .Mirror();
   Mudguards(mesh, frame.rear, frame.half + 0.04f, 0.22f, frame.sill);
@@ -113,9 +146,16 @@ void PickupBody(MeshBuilder& mesh, const Frame& frame, const Glasshouse& top) {
   Flanks(mesh, frame, {{-2.46f, 0.66f}, {-2.5f, 1.22f}, {0.93f, 1.22f}, {0.93f, 0.52f}});
   Bulkhead(mesh, frame, {-2.49f, 0.68f}, {-2.4f, 1.2f});
   Bulkhead(mesh, frame, {-0.62f, 0.56f}, {-0.5f, 1.24f});
-  mesh.Extrude(OverWheel({{0.86f, 0.52f}, {0.86f, 1.25f}, {1.7f, 1.22f}, {2.24f, 1.15f}, {2.33f, 1.04f}, {2.33f, 0.56f}}, frame.front, frame.sill),
+  mesh.Extrude(OverWheel({{0.86f, 0.52f},
+                          {0.86f, 1.25f},
+                          {1.7f, 1.22f},
+                          {2.24f, 1.15f},
+                          {2.33f, 1.04f},
+                          {2.33f, 0.56f}},
+                         frame.front, frame.sill),
                frame.half * 2, 0.07f);
-  mesh.TaperedBox({0, 1.225f, 1.48f}, {0.9f, 0.08f, 1.1f}, {0.72f, 0.85f}, {0, -0.08f}).Turn(Euler(3, 0, 0), {0, 1.22f, 1.48f});
+  mesh.TaperedBox({0, 1.225f, 1.48f}, {0.9f, 0.08f, 1.1f}, {0.72f, 0.85f}, {0, -0.08f})
+      .Turn(Euler(3, 0, 0), {0, 1.22f, 1.48f});
   Boards(mesh, {0, 0.97f, -1.5f}, {1.62f, 0.05f, 1.84f}, kRight, 7);
   mesh.Paint(kCream).Box({frame.half, 1.075f, -0.11f}, {0.012f, 0.085f, 4.62f}).Mirror();
   mesh.Box({0, 1.03f, -2.49f}, {1.1f, 0.14f, 0.014f});
@@ -156,26 +196,41 @@ void RoofRack(MeshBuilder& mesh, Vec3 frontCorner, float backZ) {
   const float x = frontCorner.x, y = frontCorner.y, z = frontCorner.z;
   const float rail = y + 0.17f;
   mesh.Paint(kTrim).Mirrored([&] {
-    mesh.Tube({{0, rail, z}, {x - 0.1f, rail, z}, {x, rail, z - 0.1f}, {x, rail, backZ + 0.1f}, {x - 0.1f, rail, backZ}, {0, rail, backZ}}, 0.022f, 0.022f, 5);
+    mesh.Tube({{0, rail, z},
+               {x - 0.1f, rail, z},
+               {x, rail, z - 0.1f},
+               {x, rail, backZ + 0.1f},
+               {x - 0.1f, rail, backZ},
+               {0, rail, backZ}},
+              0.022f, 0.022f, 5);
     for (int bar = 0; bar <= 4; ++bar) {
       const float at = Lerp(z - 0.12f, backZ + 0.12f, bar / 4.f);
-      mesh.Tube({{x, rail, at}, {x, y, at}, {x - 0.06f, y - 0.02f, at}, {0, y, at}}, 0.018f, 0.018f, 4);
+      mesh.Tube({{x, rail, at}, {x, y, at}, {x - 0.06f, y - 0.02f, at}, {0, y, at}}, 0.018f, 0.018f,
+                4);
     }
   });
   mesh.Mirrored([&] {
     for (float lamp : {0.16f, 0.46f}) SpotLamp(mesh, {lamp, y + 0.1f, z + 0.06f}, 0.075f);
   });
   mesh.Paint(Color::Hex(0xe08a2c)).Box({-0.26f, y + 0.17f, z - 0.62f}, {0.62f, 0.3f, 0.8f}, 0.05f);
-  for (float strap : {0.42f, 0.82f}) mesh.Paint(kTrim).Box({-0.26f, y + 0.17f, z - strap}, {0.635f, 0.315f, 0.11f}, 0.05f);
+  for (float strap : {0.42f, 0.82f})
+    mesh.Paint(kTrim).Box({-0.26f, y + 0.17f, z - strap}, {0.635f, 0.315f, 0.11f}, 0.05f);
   mesh.Paint(kCanvas).Cylinder({0.36f, y + 0.17f, z - 0.25f}, {0.36f, y + 0.17f, z - 1.45f}, 0.16f);
   for (float can : {-0.45f, -0.27f}) JerryCan(mesh, {can, y, backZ + 0.4f}, Color::Hex(0x667a44));
 }
 
 void SuvBody(MeshBuilder& mesh, const Frame& frame, const Glasshouse& top) {
   Underbody(mesh, frame, -2.3f, 2.2f);
-  Flanks(mesh, frame, {{-2.2f, 0.66f}, {-2.3f, 0.82f}, {-2.28f, 1.32f}, {0.84f, 1.3f}, {0.84f, 0.55f}});
+  Flanks(mesh, frame,
+         {{-2.2f, 0.66f}, {-2.3f, 0.82f}, {-2.28f, 1.32f}, {0.84f, 1.3f}, {0.84f, 0.55f}});
   Bulkhead(mesh, frame, {-2.29f, 0.68f}, {-2.16f, 1.32f});
-  mesh.Extrude(OverWheel({{0.77f, 0.55f}, {0.77f, 1.32f}, {1.95f, 1.25f}, {2.18f, 1.14f}, {2.22f, 1.06f}, {2.22f, 0.66f}}, frame.front, frame.sill),
+  mesh.Extrude(OverWheel({{0.77f, 0.55f},
+                          {0.77f, 1.32f},
+                          {1.95f, 1.25f},
+                          {2.18f, 1.14f},
+                          {2.22f, 1.06f},
+                          {2.22f, 0.66f}},
+                         frame.front, frame.sill),
                frame.half * 2, 0.09f);
   Bulkhead(mesh.Paint(kTrim), frame, {-2.2f, 1}, {-0.75f, 1.07f});
   mesh.Beam({0, 1.318f, 0.95f}, {0, 1.262f, 1.9f}, {0.95f, 0.02f});
@@ -192,11 +247,14 @@ void SuvBody(MeshBuilder& mesh, const Frame& frame, const Glasshouse& top) {
   Mirrors(mesh, top.Foot(0) + Vec3(0.02f, 0, -0.15f));
   RoofRack(mesh, {0.68f, 2.02f, 0.25f}, -2.05f);
   const Vec3 out(0.09f, 0, 0.03f), intake = top.Head(0) + out;
-  mesh.Paint(kTrim).Tube({{0.94f, 1.14f, 1.25f}, {0.98f, 1.16f, 0.98f}, top.Foot(0) + out, intake}, 0.05f, 0.045f);
+  mesh.Paint(kTrim).Tube({{0.94f, 1.14f, 1.25f}, {0.98f, 1.16f, 0.98f}, top.Foot(0) + out, intake},
+                         0.05f, 0.045f);
   mesh.Box(intake + Vec3(0, 0.04f, 0.04f), {0.12f, 0.12f, 0.2f}, 0.03f);
   SpareWheel(mesh, frame.rear.wheel, {0.14f, 1.2f, -2.42f}, Euler(0, 90, 0));
   for (float x : {-0.36f, -0.62f}) {
-    mesh.Paint(kGalvanised).Tube({{x, 0.85f, -2.34f}, {x, 1.35f, -2.34f}, {x, 1.98f, -2.22f}, {x, 2.18f, -2.05f}}, 0.018f, 0.018f, 4);
+    mesh.Paint(kGalvanised)
+        .Tube({{x, 0.85f, -2.34f}, {x, 1.35f, -2.34f}, {x, 1.98f, -2.22f}, {x, 2.18f, -2.05f}},
+              0.018f, 0.018f, 4);
   }
   for (int rung = 0; rung < 4; ++rung) {
     const Vec3 at(-0.36f, 1.05f + rung * 0.27f, -2.34f + std::max(rung - 1, 0) * 0.05f);
@@ -206,7 +264,11 @@ void SuvBody(MeshBuilder& mesh, const Frame& frame, const Glasshouse& top) {
 
 CarDesign Suv() {
   const Frame frame(2.86f, 1.74f, {0.45f, 0.33f, Color::Hex(0x70767c)}, 0.95f, 0.55f, 0x2f7088);
-  const Glasshouse top{1.31f, 1.89f, 0.88f, 0.77f, {{0.84f, 0.38f}, {-0.4f, -0.44f}, {-1.24f, -1.22f}, {-2.18f, -2.04f}}};
+  const Glasshouse top{1.31f,
+                       1.89f,
+                       0.88f,
+                       0.77f,
+                       {{0.84f, 0.38f}, {-0.4f, -0.44f}, {-1.24f, -1.22f}, {-2.18f, -2.04f}}};
   return {.vehicle = {.name = "SUV",
                       .body = [=](MeshBuilder& mesh) { SuvBody(mesh, frame, top); },
                       .axles = {frame.front, frame.rear},
@@ -231,19 +293,38 @@ void TruckBed(MeshBuilder& mesh) {
   for (float z : {-2.99f, 0.04f}) Boards(mesh, {0, 1.76f, z}, {2.22f, 0.56f, 0.05f}, kUp, 3);
   mesh.Mirrored([&] {
     Boards(mesh, {1.12f, 1.76f, -1.47f}, {0.05f, 0.56f, 3.06f}, kUp, 3);
-    for (int post = 0; post < 5; ++post) mesh.Paint(kTrim).Box({1.15f, 1.73f, 0.03f - post * 0.75f}, {0.05f, 0.66f, 0.08f});
+    for (int post = 0; post < 5; ++post)
+      mesh.Paint(kTrim).Box({1.15f, 1.73f, 0.03f - post * 0.75f}, {0.05f, 0.66f, 0.08f});
   });
   Tilt(mesh, {1.13f, 2.03f, -1.5f}, 0.05f, 0.92f, Color::Hex(0x77804f));
 }
 
 void TruckBody(MeshBuilder& mesh, const Frame& frame, const Glasshouse& top) {
   Underbody(mesh, frame, -3, 2.7f);
-  mesh.Paint(frame.paint).Extrude({{0.2f, 0.98f}, {0.18f, 1.82f}, {1.66f, 1.8f}, {1.66f, 1.36f}, {1.3f, 1.3f}, {1.05f, 0.98f}}, 0.14f, 0.04f, frame.half - 0.07f).Mirror();
+  mesh.Paint(frame.paint)
+      .Extrude({{0.2f, 0.98f},
+                {0.18f, 1.82f},
+                {1.66f, 1.8f},
+                {1.66f, 1.36f},
+                {1.3f, 1.3f},
+                {1.05f, 0.98f}},
+               0.14f, 0.04f, frame.half - 0.07f)
+      .Mirror();
   Bulkhead(mesh, frame, {0.19f, 1}, {0.3f, 1.83f});
-  mesh.Extrude({{1.58f, 1.34f}, {1.58f, 1.83f}, {2.45f, 1.68f}, {2.7f, 1.52f}, {2.72f, 1.0f}, {2.45f, 1.0f}, {2.2f, 1.34f}}, frame.half * 2, 0.11f)
-      .Warp([](Vec3 p) { return Vec3(p.x * Lerp(1, 0.84f, InverseLerp(1.58f, 2.72f, p.z)), p.y, p.z); });
+  mesh.Extrude({{1.58f, 1.34f},
+                {1.58f, 1.83f},
+                {2.45f, 1.68f},
+                {2.7f, 1.52f},
+                {2.72f, 1.0f},
+                {2.45f, 1.0f},
+                {2.2f, 1.34f}},
+               frame.half * 2, 0.11f)
+      .Warp([](Vec3 p) {
+        return Vec3(p.x * Lerp(1, 0.84f, InverseLerp(1.58f, 2.72f, p.z)), p.y, p.z);
+      });
   Bulkhead(mesh.Paint(kUnderside), frame, {0.3f, 1}, {1.15f, 1.14f});
-  for (const Axle& axle : {frame.front, frame.rear}) Mudguards(mesh.Paint(kTrim), axle, axle.hub.x, 0.52f, frame.sill);
+  for (const Axle& axle : {frame.front, frame.rear})
+    Mudguards(mesh.Paint(kTrim), axle, axle.hub.x, 0.52f, frame.sill);
   Doors(mesh, frame.half + 0.003f, {0.42f, 1.36f}, {1.48f, 1.75f});
   Grille(mesh, {0, 1.28f, 2.71f}, {0.8f, 0.34f}, 4, kTrim);
   Bumper(mesh, {0, 0.9f, 2.8f}, 2.3f, kTrim);
@@ -253,12 +334,14 @@ void TruckBody(MeshBuilder& mesh, const Frame& frame, const Glasshouse& top) {
   Mirrors(mesh, top.Foot(0) + Vec3(0.04f, 0, -0.1f), 0.34f);
   mesh.Mirrored([&] {
     mesh.Paint(kGalvanised).Cylinder({0.8f, 0.9f, -0.85f}, {0.8f, 0.9f, 0.1f}, 0.26f, 10);
-    for (float z : {-0.65f, -0.1f}) mesh.Paint(kTrim).Cylinder({0.8f, 0.9f, z}, {0.8f, 0.9f, z + 0.05f}, 0.27f, 10);
+    for (float z : {-0.65f, -0.1f})
+      mesh.Paint(kTrim).Cylinder({0.8f, 0.9f, z}, {0.8f, 0.9f, z + 0.05f}, 0.27f, 10);
     mesh.Box({frame.half, 0.68f, 0.62f}, {0.24f, 0.04f, 0.6f});
     for (float z : {0.34f, 0.9f}) mesh.Box({frame.half - 0.06f, 0.84f, z}, {0.04f, 0.32f, 0.04f});
     for (float x : {0.22f, 0.6f}) SpotLamp(mesh, {x, 2.6f, 1.34f}, 0.085f);
   });
-  mesh.Paint(kChrome).Tube({{1.1f, 1.2f, 0.14f}, {1.1f, 2.75f, 0.14f}, {1.2f, 2.92f, 0.1f}}, 0.055f, 0.055f);
+  mesh.Paint(kChrome).Tube({{1.1f, 1.2f, 0.14f}, {1.1f, 2.75f, 0.14f}, {1.2f, 2.92f, 0.1f}}, 0.055f,
+                           0.055f);
   mesh.Paint(kTrim).Cylinder({1.1f, 1.6f, 0.14f}, {1.1f, 2.3f, 0.14f}, 0.085f);
   TruckBed(mesh);
 }

@@ -9,7 +9,7 @@ namespace tarvik {
 /// The shape of a vehicle, with the ground at 0. Of a pair, the right one is given.
 struct VehicleDesign {
   std::string name;
-  DrawMesh body;  ///< without lamps, glass or wheels
+  DrawMesh body;                          ///< without lamps, glass or wheels
   std::vector<VehicleParts::Axle> axles;  ///< front first
   Vec3 tailLamp;
   std::vector<Bounds> colliders;

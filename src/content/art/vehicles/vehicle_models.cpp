@@ -26,14 +26,23 @@ struct Lamp {
       return;
     }
     const float radius = size.x / 2 + margin;
-    mesh.Lathe(center, kForward, {{radius, -0.05f}, {radius, depth - 0.015f}, {radius * 0.7f, depth}}, 12);
+    mesh.Lathe(center, kForward,
+               {{radius, -0.05f}, {radius, depth - 0.015f}, {radius * 0.7f, depth}}, 12);
   }
 };
 
-Lamp BrakeLamp(const VehicleDesign& design) { return {design.tailLamp + kUp * 0.06f, {0.13f, 0.15f}, kBrakeLight}; }
-Lamp RearIndicator(const VehicleDesign& design) { return {design.tailLamp - kUp * 0.06f, {0.13f, 0.07f}, kAmber}; }
-Lamp ReverseLamp(const VehicleDesign& design) { return {design.tailLamp - kUp * 0.135f, {0.13f, 0.06f}, kWhite}; }
-Lamp HeadLamp(const CarDesign& design) { return {design.headLamp, design.headLampSize, kHeadLight}; }
+Lamp BrakeLamp(const VehicleDesign& design) {
+  return {design.tailLamp + kUp * 0.06f, {0.13f, 0.15f}, kBrakeLight};
+}
+Lamp RearIndicator(const VehicleDesign& design) {
+  return {design.tailLamp - kUp * 0.06f, {0.13f, 0.07f}, kAmber};
+}
+Lamp ReverseLamp(const VehicleDesign& design) {
+  return {design.tailLamp - kUp * 0.135f, {0.13f, 0.06f}, kWhite};
+}
+Lamp HeadLamp(const CarDesign& design) {
+  return {design.headLamp, design.headLampSize, kHeadLight};
+}
 Lamp FrontIndicator(const CarDesign& design) {
   return {design.headLamp - kUp * (design.headLampSize.y / 2 + 0.07f), {0.14f, 0.05f}, kAmber};
 }
@@ -48,12 +57,14 @@ void DrawLamps(MeshBuilder& mesh, const std::vector<Lamp>& lamps) {
 }
 
 /// Light to lay over the lenses, with a halo of faint shells.
-SceneObject& AddGlow(SceneObject& body, const std::string& model, std::string name, const std::vector<Lamp>& lamps) {
+SceneObject& AddGlow(SceneObject& body, const std::string& model, std::string name,
+                     const std::vector<Lamp>& lamps) {
   const auto draw = [&](MeshBuilder& mesh) {
     for (const Lamp& lamp : lamps) {
       lamp.Slab(mesh.Paint(lamp.color), 0.004f, 0.052f);
       for (float spread : {0.04f, 0.07f, 0.11f}) {
-        mesh.Paint(lamp.color.Shaded(0.06f)).Ellipsoid(lamp.center, Vec3(lamp.size / 2.f + spread, 0.05f + spread), 10, 6);
+        mesh.Paint(lamp.color.Shaded(0.06f))
+            .Ellipsoid(lamp.center, Vec3(lamp.size / 2.f + spread, 0.05f + spread), 10, 6);
       }
     }
   };
@@ -63,13 +74,16 @@ SceneObject& AddGlow(SceneObject& body, const std::string& model, std::string na
   return glow;
 }
 
-/// Builds what cars and trailers share, with the ground at `ground`. `fittings` draws more of the body.
+/// Builds what cars and trailers share, with the ground at `ground`. `fittings` draws more of the
+/// body.
 VehicleModel BuildVehicle(SceneObject& parent, const VehicleDesign& design, Vec3 ground,
                           std::vector<Lamp> indicators, const DrawMesh& fittings) {
   const auto placed = [&](const Bounds& box) { return Bounds{box.min + ground, box.max + ground}; };
   const WheelStyle& style = design.axles.front().wheel;
-  VehicleModel model{.body = parent.AddChild("Body", ground), .wheelRadius = style.radius,
-                     .wheelWidth = style.width, .cargo = placed(design.cargo)};
+  VehicleModel model{.body = parent.AddChild("Body", ground),
+                     .wheelRadius = style.radius,
+                     .wheelWidth = style.width,
+                     .cargo = placed(design.cargo)};
   for (const Bounds& box : design.colliders) model.colliders.push_back(placed(box));
 
   indicators.push_back(RearIndicator(design));
@@ -100,9 +114,14 @@ void CarFittings(MeshBuilder& mesh, const CarDesign& design) {
   DrawLamps(mesh, {HeadLamp(design), ReverseLamp(design.vehicle)});
   Cockpit(mesh, design.seat, design.glasshouse.beltHalf - 0.03f, design.upholstery);
   const Vec3 ball = HitchOf(design), bend = ball - kUp * 0.09f;
-  mesh.Paint(kTrim).Tube({{0, design.vehicle.colliders[0].min.y, design.tail + 0.1f}, bend + kForward * 0.06f, bend + kUp * 0.03f, ball}, 0.035f, 0.018f);
+  mesh.Paint(kTrim).Tube({{0, design.vehicle.colliders[0].min.y, design.tail + 0.1f},
+                          bend + kForward * 0.06f,
+                          bend + kUp * 0.03f,
+                          ball},
+                         0.035f, 0.018f);
   mesh.Paint(kChrome).Ellipsoid(ball, Vec3(0.035f), 6, 4);
-  if (design.exhaust.y < design.seat.y) mesh.Cylinder(design.exhaust, design.exhaust + Vec3(0, 0.05f, 0.45f), 0.04f, 6);
+  if (design.exhaust.y < design.seat.y)
+    mesh.Cylinder(design.exhaust, design.exhaust + Vec3(0, 0.05f, 0.45f), 0.04f, 6);
 }
 
 }  // namespace
@@ -114,8 +133,12 @@ CarModel BuildCarModel(SceneObject& parent, CarKind kind) {
                             [&](MeshBuilder& mesh) { CarFittings(mesh, design); })};
   SceneObject& body = car.body;
 
-  const auto glass = Cached<Material>("Glass", [] { return Material::Transparent(Color::Hex(0x9cc8dc, 0.3f)); });
-  AddMesh(body.AddChild("Glass"), name, [&](MeshBuilder& mesh) { Panes(mesh, design.glasshouse); }, glass).castsShadows = false;
+  const auto glass =
+      Cached<Material>("Glass", [] { return Material::Transparent(Color::Hex(0x9cc8dc, 0.3f)); });
+  AddMesh(
+      body.AddChild("Glass"), name, [&](MeshBuilder& mesh) { Panes(mesh, design.glasshouse); },
+      glass)
+      .castsShadows = false;
 
   const Lamp head = HeadLamp(design), reverse = ReverseLamp(design.vehicle);
   Lamp tail = BrakeLamp(design.vehicle);
@@ -124,7 +147,8 @@ CarModel BuildCarModel(SceneObject& parent, CarKind kind) {
   car.reverseGlow = AddGlow(body, name, "ReverseGlow", {reverse, reverse.OnLeft()});
 
   car.seat = body.AddChild("Seat", design.seat);
-  car.steeringWheel = body.AddChild("SteeringWheel", design.seat + Seating::kSteeringWheel, Euler(Seating::kSteeringTilt, 0, 0));
+  car.steeringWheel = body.AddChild("SteeringWheel", design.seat + Seating::kSteeringWheel,
+                                    Euler(Seating::kSteeringTilt, 0, 0));
   AddMesh(car.steeringWheel, "Car", SteeringWheel);
   car.handSpace = Seating::kSteeringRadius;
   car.exit = {car.colliders.front().min.x - 0.9f, 0, design.seat.z};

@@ -18,7 +18,8 @@ std::vector<Vec2> Arch(const Axle& axle, float sill) {
   std::vector<Vec2> points;
   for (int step = 0; step <= kSteps; ++step) {
     const float angle = Lerp(start, kPi - start, static_cast<float>(step) / kSteps);
-    points.push_back(Vec2(axle.hub.z, axle.hub.y) + Vec2(std::cos(angle), std::sin(angle)) * radius);
+    points.push_back(Vec2(axle.hub.z, axle.hub.y) +
+                     Vec2(std::cos(angle), std::sin(angle)) * radius);
   }
   return points;
 }
@@ -37,16 +38,23 @@ void Wheel(MeshBuilder& mesh, const WheelStyle& style) {
   constexpr int kSides = 14;
   const float r = style.radius, half = style.width / 2, rim = r * 0.56f, casing = r * 0.965f;
   mesh.Paint(kTyre).Lathe(kZero, kRight,
-                          {{rim, -half * 0.8f}, {r * 0.78f, -half}, {casing, -half * 0.72f},
-                           {casing, half * 0.72f}, {r * 0.78f, half}, {rim, half * 0.8f}},
+                          {{rim, -half * 0.8f},
+                           {r * 0.78f, -half},
+                           {casing, -half * 0.72f},
+                           {casing, half * 0.72f},
+                           {r * 0.78f, half},
+                           {rim, half * 0.8f}},
                           kSides);
   mesh.Mirrored([&] {
     mesh.Around(kRight, kSides, [&] {
       mesh.Paint(kTyre.Shaded(1.3f))
-          .TaperedBox({half * 0.55f, r * 0.93f, 0}, {half * 0.85f, r * 0.14f, r * 0.24f}, {half * 0.7f, r * 0.2f});
+          .TaperedBox({half * 0.55f, r * 0.93f, 0}, {half * 0.85f, r * 0.14f, r * 0.24f},
+                      {half * 0.7f, r * 0.2f});
     });
     mesh.Paint(style.rim).Lathe(kZero, kRight,
-                                {{rim * 1.04f, half * 0.7f}, {rim, half * 0.98f}, {rim * 0.84f, half * 0.84f},
+                                {{rim * 1.04f, half * 0.7f},
+                                 {rim, half * 0.98f},
+                                 {rim * 0.84f, half * 0.84f},
                                  {rim * 0.36f, half * 0.92f}},
                                 kSides);
     mesh.Paint(kTrim).Cone(kRight * half * 0.9f, kRight * half * 1.15f, rim * 0.27f, rim * 0.2f, 6);
@@ -69,7 +77,8 @@ std::vector<Vec2> OverWheel(std::vector<Vec2> upper, const Axle& axle, float sil
 void Mudguards(MeshBuilder& mesh, const Axle& axle, float x, float width, float sill) {
   std::vector<MeshBuilder::Section> guard;
   for (Vec2 point : Arch(axle, sill)) {
-    guard.push_back({.center = {x, point.y, point.x}, .radius = {width / 2, 0.035f}, .squareness = 0.8f});
+    guard.push_back(
+        {.center = {x, point.y, point.x}, .radius = {width / 2, 0.035f}, .squareness = 0.8f});
   }
   mesh.Loft(guard).Mirror();
 }
@@ -88,10 +97,12 @@ void GlasshouseFrame(MeshBuilder& mesh, const Glasshouse& top, Color pillars, Co
   mesh.Paint(kTrim);
   for (float x : {-0.5f, 0.1f}) {
     const Vec3 pivot(x, top.belt + 0.05f, top.Foot(0).z + 0.02f);
-    mesh.Beam(pivot, pivot + (top.Head(0) - top.Foot(0)) * Vec3(0, 0.2f, 0.2f) + kRight * 0.36f, Vec2(0.016f));
+    mesh.Beam(pivot, pivot + (top.Head(0) - top.Foot(0)) * Vec3(0, 0.2f, 0.2f) + kRight * 0.36f,
+              Vec2(0.016f));
   }
   if (top.pillars.size() == 1) {
-    mesh.Paint(pillars).Beam(top.Head(0) + kRight * 0.035f, LeftOf(top.Head(0)) - kRight * 0.035f, Vec2(0.075f));
+    mesh.Paint(pillars).Beam(top.Head(0) + kRight * 0.035f, LeftOf(top.Head(0)) - kRight * 0.035f,
+                             Vec2(0.075f));
     return;
   }
   const float front = top.pillars.front().y + 0.1f, back = top.pillars.back().y - 0.11f;
@@ -103,12 +114,16 @@ void GlasshouseFrame(MeshBuilder& mesh, const Glasshouse& top, Color pillars, Co
 void Panes(MeshBuilder& mesh, const Glasshouse& top) {
   const size_t last = top.pillars.size() - 1;
   const auto across = [&](size_t pillar) {
-    return mesh.Polygon({top.Foot(pillar), LeftOf(top.Foot(pillar)), LeftOf(top.Head(pillar)), top.Head(pillar)});
+    return mesh.Polygon(
+        {top.Foot(pillar), LeftOf(top.Foot(pillar)), LeftOf(top.Head(pillar)), top.Head(pillar)});
   };
   across(0).AddBacks();
   if (last == 0) return;
   across(last).AddBacks();
-  mesh.Mirrored([&] { mesh.Polygon({top.Foot(0), top.Head(0), top.Head(last), top.Foot(last)}); }).AddBacks();
+  mesh.Mirrored([&] {
+        mesh.Polygon({top.Foot(0), top.Head(0), top.Head(last), top.Foot(last)});
+      })
+      .AddBacks();
 }
 
 void Cockpit(MeshBuilder& mesh, Vec3 seat, float halfWidth, Color upholstery) {
@@ -165,31 +180,39 @@ void Grille(MeshBuilder& mesh, Vec3 center, Vec2 size, int bars, Color color) {
 void Bumper(MeshBuilder& mesh, Vec3 center, float width, Color color) {
   const float half = width / 2, sweep = center.z > 0 ? -0.13f : 0.13f;
   std::vector<MeshBuilder::Section> bar;
-  for (Vec2 at : {Vec2(-half, sweep), Vec2(0.16f - half, 0), Vec2(half - 0.16f, 0), Vec2(half, sweep)}) {
-    bar.push_back({.center = center + Vec3(at.x, 0, at.y), .radius = {0.085f, 0.075f}, .squareness = 0.6f});
+  for (Vec2 at :
+       {Vec2(-half, sweep), Vec2(0.16f - half, 0), Vec2(half - 0.16f, 0), Vec2(half, sweep)}) {
+    bar.push_back(
+        {.center = center + Vec3(at.x, 0, at.y), .radius = {0.085f, 0.075f}, .squareness = 0.6f});
   }
   mesh.Paint(color).Loft(bar, 8, kUp);
   const Vec3 plate = center - kForward * (sweep * 0.55f) + kRight * (center.z > 0 ? 0 : -0.42f);
   mesh.Paint(kCream).Box(plate, {0.36f, 0.11f, 0.02f});
-  for (float x : {-0.11f, -0.05f, 0.05f, 0.11f}) mesh.Paint(kTrim).Box(plate + kRight * x, {0.035f, 0.06f, 0.024f});
+  for (float x : {-0.11f, -0.05f, 0.05f, 0.11f})
+    mesh.Paint(kTrim).Box(plate + kRight * x, {0.035f, 0.06f, 0.024f});
 }
 
 void BullBar(MeshBuilder& mesh, Vec3 foot, float height) {
   const Vec3 knee = foot + Vec3(0, height * 0.8f, 0.06f), top = foot + Vec3(-0.1f, height, 0.04f);
-  mesh.Paint(kTrim).Tube({foot, knee, top, LeftOf(top), LeftOf(knee), LeftOf(foot)}, 0.033f, 0.033f);
+  mesh.Paint(kTrim).Tube({foot, knee, top, LeftOf(top), LeftOf(knee), LeftOf(foot)}, 0.033f,
+                         0.033f);
   const Vec3 middle = Lerp(foot, knee, 0.5f);
   mesh.Cylinder(middle, LeftOf(middle), 0.024f, 6);
 }
 
 void SpotLamp(MeshBuilder& mesh, Vec3 center, float radius) {
-  mesh.Paint(kTrim).Lathe(center, kForward, {{radius * 0.4f, -radius}, {radius, -radius * 0.3f}, {radius, 0.02f}}, 8);
-  mesh.Paint(Color::Hex(0xffe9a0)).Cone(center + kForward * 0.02f, center + kForward * 0.04f, radius * 0.85f, radius * 0.4f);
+  mesh.Paint(kTrim).Lathe(center, kForward,
+                          {{radius * 0.4f, -radius}, {radius, -radius * 0.3f}, {radius, 0.02f}}, 8);
+  mesh.Paint(Color::Hex(0xffe9a0))
+      .Cone(center + kForward * 0.02f, center + kForward * 0.04f, radius * 0.85f, radius * 0.4f);
 }
 
 void JerryCan(MeshBuilder& mesh, Vec3 foot, Color color) {
   mesh.At(foot, kIdentity, [&] {
-    mesh.Paint(color).Extrude({{-0.16f, 0}, {0.16f, 0}, {0.16f, 0.33f}, {0.07f, 0.4f}, {-0.16f, 0.4f}}, 0.15f, 0.02f);
-    mesh.Tube({{0, 0.39f, -0.13f}, {0, 0.45f, -0.11f}, {0, 0.45f, 0.02f}, {0, 0.39f, 0.04f}}, 0.014f, 0.014f, 4);
+    mesh.Paint(color).Extrude(
+        {{-0.16f, 0}, {0.16f, 0}, {0.16f, 0.33f}, {0.07f, 0.4f}, {-0.16f, 0.4f}}, 0.15f, 0.02f);
+    mesh.Tube({{0, 0.39f, -0.13f}, {0, 0.45f, -0.11f}, {0, 0.45f, 0.02f}, {0, 0.39f, 0.04f}},
+              0.014f, 0.014f, 4);
     mesh.Paint(color.Shaded(0.75f)).Box(kUp * 0.18f, {0.156f, 0.18f, 0.18f});
     mesh.Paint(kTrim).Cylinder({0, 0.35f, 0.1f}, {0, 0.41f, 0.15f}, 0.028f, 6);
   });
@@ -199,7 +222,8 @@ void Boards(MeshBuilder& mesh, Vec3 center, Vec3 size, Vec3 across, int count) {
   const float span = Dot(size, across), pitch = span / count;
   for (int board = 0; board < count; ++board) {
     mesh.Paint(kTimber.Shaded(0.88f + 0.07f * (board * 2 % 3)))
-        .Box(center + across * (pitch * (board + 0.5f) - span / 2), size + across * (pitch - span - 0.018f));
+        .Box(center + across * (pitch * (board + 0.5f) - span / 2),
+             size + across * (pitch - span - 0.018f));
   }
 }
 
@@ -207,7 +231,8 @@ void Tilt(MeshBuilder& mesh, Vec3 rear, float frontZ, float height, Color color)
   const int bays = std::max(1, static_cast<int>((frontZ - rear.z) / 0.6f));
   const auto hoop = [&](float z, float sag) {
     const float x = rear.x - sag * 0.5f, top = rear.y + height - sag;
-    std::vector<Vec3> loop{{rear.x, rear.y, z}, {x, top - 0.3f, z}, {x * 0.78f, top - 0.08f, z}, {x * 0.3f, top, z}};
+    std::vector<Vec3> loop{
+        {rear.x, rear.y, z}, {x, top - 0.3f, z}, {x * 0.78f, top - 0.08f, z}, {x * 0.3f, top, z}};
     for (int i = 3; i >= 0; --i) loop.push_back(LeftOf(loop[i]));
     return loop;
   };
@@ -220,7 +245,8 @@ void Tilt(MeshBuilder& mesh, Vec3 rear, float frontZ, float height, Color color)
   mesh.Paint(color).Hull(loops).Mottle(0.035f);
   const Vec3 roll(rear.x * 0.7f, rear.y + height - 0.24f, rear.z - 0.04f);
   mesh.Cylinder(roll, LeftOf(roll), 0.07f, 6);
-  mesh.Paint(color.Shaded(0.22f)).Box({0, (rear.y + roll.y) / 2, rear.z}, {roll.x * 2 - 0.06f, roll.y - rear.y, 0.01f});
+  mesh.Paint(color.Shaded(0.22f))
+      .Box({0, (rear.y + roll.y) / 2, rear.z}, {roll.x * 2 - 0.06f, roll.y - rear.y, 0.01f});
 }
 
 }  // namespace tarvik::VehicleParts

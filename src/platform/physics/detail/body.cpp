@@ -7,9 +7,9 @@
 namespace tarvik::detail {
 namespace {
 
-constexpr float kJump = 1;            // metres; a longer write puts a body there, with no blend
-constexpr float kKinematicJump = 5;   // metres; a longer write gives a kinematic body no speed
-constexpr float kSwing = 0.5f;        // metres that bones may shift beyond their measured reach
+constexpr float kJump = 1;              // metres; a longer write puts a body there, with no blend
+constexpr float kKinematicJump = 5;     // metres; a longer write gives a kinematic body no speed
+constexpr float kSwing = 0.5f;          // metres that bones may shift beyond their measured reach
 constexpr float kRestingSpeed = 0.08f;  // metres, and radians, a second
 constexpr float kWrittenDepth = 0.01f;  // metres that a write may leave a body in the ground
 constexpr float kFallenDepth = 0.15f;   // metres that a step may; contacts deal with less

@@ -13,7 +13,8 @@ Fixture* FixtureAt(const btCollisionObject& object, int child) {
   const btCollisionShape* shape = object.getCollisionShape();
   if (!shape->isCompound()) return Fixture::Of(*shape);
   const auto& compound = static_cast<const btCompoundShape&>(*shape);
-  return Fixture::Of(*compound.getChildShape(std::clamp(child, 0, compound.getNumChildShapes() - 1)));
+  return Fixture::Of(
+      *compound.getChildShape(std::clamp(child, 0, compound.getNumChildShapes() - 1)));
 }
 
 Vec3 VelocityOf(const Fixture& fixture, Vec3 point) {

@@ -17,7 +17,7 @@ struct Fixture {
   uint64_t serial = 0;  ///< orders colliders by age
   int layer = 0;
   bool trigger = false;
-  bool solid = false;  ///< it blocks others
+  bool solid = false;   ///< it blocks others
   bool mobile = false;  ///< it has a carrier, or has moved since it was switched on
   Identity carrier;     ///< the object of its body or controller, or else its own
   Body* body = nullptr;

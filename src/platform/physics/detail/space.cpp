@@ -5,7 +5,7 @@
 namespace tarvik::detail {
 namespace {
 
-constexpr float kPlay = 0.5f;       // metres a moving cluster may go before it is filed again
+constexpr float kPlay = 0.5f;        // metres a moving cluster may go before it is filed again
 constexpr float kLongestRay = 1e5f;  // metres
 
 template <class Visit>

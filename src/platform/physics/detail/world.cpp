@@ -248,10 +248,9 @@ float World::DepthInGround(const PlacedShape& shape, int layer) const {
 
 std::optional<RayHit> World::Trace(const Ray& ray, float length, LayerMask layers,
                                    const Filter& accepts) {
-  return FirstHit(index.Along(ray, length, layers), length, accepts,
-                  [&](const PlacedShape& target, float limit) {
-                    return detail::Trace(ray, limit, target);
-                  });
+  return FirstHit(
+      index.Along(ray, length, layers), length, accepts,
+      [&](const PlacedShape& target, float limit) { return detail::Trace(ray, limit, target); });
 }
 
 std::optional<RayHit> World::Sweep(const PlacedShape& probe, Vec3 direction, float length,

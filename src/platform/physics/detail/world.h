@@ -68,7 +68,8 @@ class World : public Tracked {
   /// How far a convex shape on that layer must rise to be clear of the terrain.
   float DepthInGround(const PlacedShape& shape, int layer) const;
   /// The first of the colliders that `accepts` lets through, on a ray with a unit direction.
-  std::optional<RayHit> Trace(const Ray& ray, float length, LayerMask layers, const Filter& accepts);
+  std::optional<RayHit> Trace(const Ray& ray, float length, LayerMask layers,
+                              const Filter& accepts);
   /// The same for a moving convex shape.
   std::optional<RayHit> Sweep(const PlacedShape& probe, Vec3 direction, float length,
                               float clearance, LayerMask layers, const Filter& accepts);

@@ -110,7 +110,8 @@ void InputField::ReadKeyboard() {
 void InputField::Show() {
   if (placeholder) placeholder->SetActive(value.empty());
   if (caret) {
-    caret->SetActive(editing && Repeat(Time::RealNow() - blinkStart, kBlinkPeriod) < kBlinkPeriod / 2);
+    caret->SetActive(editing &&
+                     Repeat(Time::RealNow() - blinkStart, kBlinkPeriod) < kBlinkPeriod / 2);
   }
   if (!label) return;
   label->markup = false;

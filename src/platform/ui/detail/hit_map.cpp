@@ -55,7 +55,8 @@ bool HitMap::IsHit(const Entry& entry, Vec2 point) const {
   for (int index = entry.mask; index >= 0; index = entries[index].mask) {
     const Widget& window = *entries[index].widget;
     const float radius = window.Object().Get<Mask>()->cornerRadius;
-    if (DistanceToRounded(window.SettledRect(), radius, LocalPoint(window, point)) > 0) return false;
+    if (DistanceToRounded(window.SettledRect(), radius, LocalPoint(window, point)) > 0)
+      return false;
   }
   const Widget& widget = *entry.widget;
   const Rect& rect = widget.SettledRect();

@@ -97,7 +97,8 @@ void Pointers::Move(Grip& grip, Vec2 position) {
 void Pointers::BeginDrag(Grip& grip, Vec2 position) {
   if (!grip.origin) return;
   const Ref<Canvas> canvas = grip.origin->GetInParents<Canvas>();
-  const Vec2 travel = (position - grip.pointer.pressPosition) / (canvas ? canvas->ScaleFactor() : 1);
+  const Vec2 travel =
+      (position - grip.pointer.pressPosition) / (canvas ? canvas->ScaleFactor() : 1);
   for (Control* taker = ControlOver(grip.origin); taker; taker = NextControlUp(*taker)) {
     const bool holdsIt = taker == grip.control.Get();
     if (!holdsIt && Length(travel) < kTapSlop) return;
@@ -140,7 +141,8 @@ void Pointers::TurnWheel(float notches) {
   bool used = false;
   for (Control* control = HitMap().ControlAt(Input::MousePosition()); control && !used;
        control = NextControlUp(*control)) {
-    Guarded(control->Object(), [&] { used = control->IsInteractable() && control->OnWheel(notches); });
+    Guarded(control->Object(),
+            [&] { used = control->IsInteractable() && control->OnWheel(notches); });
   }
 }
 

@@ -179,7 +179,8 @@ void Chassis::Roll(Wheel& wheel, const btWheelInfo& info, const WheelOrders& ord
   const Vec3 ahead =
       Normalized(ProjectOnPlane(rotation * Euler(0, steer + orders.crab, 0) * kForward, normal));
   const Vec3 aside = Cross(normal, ahead);
-  const Vec3 arm = FromBullet(info.m_raycastInfo.m_contactPointWS - rigid.getCenterOfMassPosition());
+  const Vec3 arm =
+      FromBullet(info.m_raycastInfo.m_contactPointWS - rigid.getCenterOfMassPosition());
   const Vec3 drop = Project(arm, rotation * kUp);
   const Vec3 velocity = FromBullet(rigid.getVelocityInLocalPoint(ToBullet(arm)));
   const float speed = Dot(velocity, ahead);

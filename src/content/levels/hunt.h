@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/scene/scene_object.h"
+
+namespace tarvik {
+
+class DrowningController;
+
+/// What a level tells the hunt about itself. Poses stand on the ground.
+struct HuntSite {
+  struct Start {
+    Pose player;
+    Vec3 car;  ///< it faces the way the player does
+  };
+
+  std::string scene;
+  Start start;
+  std::vector<Start> onlineStarts;  ///< sixteen, at least 12 metres apart
+  Vec3 unloadPlace;
+  float unloadRadius = 9;            ///< metres
+  std::vector<std::string> species;  ///< those that live here
+  Ref<DrowningController>
+      drowning;              ///< none in a dry level; the hunt gives it a gauge and a victim
+  float viewDistance = 600;  ///< metres
+};
+
+/// Adds all that is not the land itself: the hunter and his car, or the room that brings them, with
+/// the rules, the cameras and the screen. A level's builder calls it last.
+void BuildHunt(const HuntSite& site);
+
+}  // namespace tarvik
