@@ -38,8 +38,13 @@ std::string CapOf(Key key) {
       return "Shift";
     case Key::LeftControl:
       return "Ctrl";
+    case Key::Space:
+      return "Space";
+    case Key::Tab:
+      return "Tab";
     default:
-      return std::string(NameOf(key));
+      if (key <= Key::Z) return std::string(1, 'A' + static_cast<int>(key));
+      return std::to_string(static_cast<int>(key) - static_cast<int>(Key::Digit0));
   }
 }
 

@@ -1,7 +1,7 @@
 #include "content/screens/kit/windows.h"
 
-#include "BACKBUTTON"
 #include "content/screens/kit/motions.h"
+#include "data/app/back_button.h"
 
 namespace tarvik {
 namespace {
