@@ -114,13 +114,12 @@ Vec3 CharacterMotor::SlidingVelocity() const {
 }
 
 Vec3 CharacterMotor::GetDesiredHorizontalVelocity() const {
-  const Vec3 direction = Object().DirectionToLocal(inputMoveDirection);
-  float speed = MaxSpeedInDirection(direction);
+  float speed = MaxSpeedInDirection(AngleAxis(-heading, kUp) * Object().DirectionToLocal(inputMoveDirection));
   if (grounded) {
     const float climb = Degrees(std::asin(Clamp(Normalized(movement.velocity).y, -1, 1)));
     speed *= slopeSpeedMultiplier.Evaluate(climb);
   }
-  return Object().DirectionToWorld(direction * speed);
+  return inputMoveDirection * speed;
 }
 
 float CharacterMotor::MaxSpeedInDirection(Vec3 desiredMovementDirection) const {

@@ -81,6 +81,8 @@ class CharacterMotor : public Component {
   CharacterMotorSliding sliding;
 
   Vec3 inputMoveDirection = kZero;  ///< in the world, up to 1 long
+  /// Degrees about the vertical from the object's forward to the way its walker faces.
+  float heading = 0;
   bool inputJump = false;
   Vec3 Velocity = kZero;  ///< as of the last move
 

@@ -1,0 +1,15 @@
+#include "hunt/utility/utilities.h"
+
+#include "platform/storage/preferences.h"
+
+namespace tarvik {
+
+void TransformExtension::SetParentScaled(SceneObject& object, Ref<SceneObject> parent) {
+  const Vec3 scale = parent ? object.LocalScale() : kOne;
+  object.SetParent(parent);
+  object.SetLocalScale(scale);
+}
+
+void Utilities::ClearPrefs() { Preferences::DeleteAll(); }
+
+}  // namespace tarvik
