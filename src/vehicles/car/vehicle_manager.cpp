@@ -1,0 +1,198 @@
+#include "vehicles/car/vehicle_manager.h"
+
+#include "data/save/game_data.h"
+#include "hunt/events/event_manager.h"
+#include "hunt/game_controller.h"
+#include "hunt/player/player_controller.h"
+#include "online/network/zq_photon_callbacks.h"
+#include "online/players/heat_look.h"
+#include "online/remote_calls.h"
+#include "online/room/zq_online_controller.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/vehicle/car_controller.h"
+#include "platform/vehicle/chase_camera.h"
+#include "vehicles/car/kova_enter_exit_car.h"
+#include "vehicles/damage/car_destroy_timer.h"
+#include "vehicles/seats/zq_player_car.h"
+
+namespace tarvik {
+namespace {
+
+constexpr float kExplosionLife = 2;  ///< seconds
+
+}  // namespace
+
+void VehicleManager::OnCreate() {
+  Car.controller->useDamage = !GameData::IsOnline();
+  if (const auto game = Find<GameController>()) Car.controller->useLights = game->enableFlashLights;
+  if (SteeringWheelPoint) wheelAngles = SteeringWheelPoint->LocalEulerAngles();
+  View()->On(Calls::InAndOutEvent, this, &VehicleManager::InAndOutEvent);
+  View()->On(Calls::StopCar, this, [this](const MessageInfo& info) {
+    if (View()->IsFromOwner(info)) StopCar();
+  });
+}
+
+void VehicleManager::OnStart() {
+  TakeIfOwnerless();
+  if (!Player && !RemoteInVehicle) Car.controller->Activate(false, true, true);
+}
+
+void VehicleManager::OnEnable() {
+  if (!isConnected()) return;
+  EventManager::onLocalPlayerDeath.Add(this, &VehicleManager::EventManager_onLocalPlayerDeath);
+  EventManager::onRemotePlayerDeath.Add(this, &VehicleManager::EventManager_onRemotePlayerDeath);
+  zq_PhotonCallbacks& hub = zq_PhotonCallbacks::Instance();
+  hub.OnPlayerEnter.Add(this, &VehicleManager::OnPhotonPlayerConnected);
+  hub.OnPlayerLeft.Add(this, &VehicleManager::OnPhotonPlayerDisconnected);
+  hub.OnMasterClientSwitchedEvent.Add(this, &VehicleManager::OnMasterChanged);
+}
+
+void VehicleManager::OnDisable() {
+  EventManager::onLocalPlayerDeath.RemoveAll(this);
+  EventManager::onRemotePlayerDeath.RemoveAll(this);
+  if (const auto hub = zq_PhotonCallbacks::Instance()) {
+    hub->OnPlayerEnter.RemoveAll(this);
+    hub->OnPlayerLeft.RemoveAll(this);
+    hub->OnMasterClientSwitchedEvent.RemoveAll(this);
+  }
+}
+
+void VehicleManager::OnPhysicsStep() {
+  if (!SteeringWheelPoint) return;
+  const float turn = -Car.controller->Steering() * steeringWheelMaxAngle;
+  SteeringWheelPoint->SetLocalRotation(Euler(wheelAngles.x, wheelAngles.y, turn));
+}
+
+Vec3 VehicleManager::SteeringHandRight() const {
+  return SteeringWheelPoint->Position() + SteeringWheelPoint->Right() * steeringHandSpace;
+}
+
+Vec3 VehicleManager::SteeringHandLeft() const {
+  return SteeringWheelPoint->Position() - SteeringWheelPoint->Right() * steeringHandSpace;
+}
+
+Ref<SceneObject> VehicleManager::HeatLook() {
+  if (!heatLook) {
+    const SceneObject& camera = zq_OnlineController::Instance()->CarCamera->Object();
+    heatLook = camera.GetInChildren<tarvik::HeatLook>(Inactive::Include)->Object();
+  }
+  return heatLook;
+}
+
+void VehicleManager::TellOthers(bool getIn) {
+  Player->photonView->Call(Calls::NetworkCarEvent, CallTarget::Others, getIn, View()->ViewId(), PlayerVisibleInside);
+  View()->Call(Calls::InAndOutEvent, CallTarget::OthersBuffered, getIn);
+}
+
+void VehicleManager::OnEnter() {
+  Player = std::exchange(PlayerToSeat, nullptr);
+  if (Player) {
+    View()->RequestOwnership();
+    zq_OnlineController::Instance()->CurrentCar = Car;
+    TellOthers(true);
+    View()->Call(Calls::NewOwner, CallTarget::Others, Net().LocalPlayer()->actor);
+    Player->Object().Get<zq_PlayerCar>()->OnEnterLocal(*this);
+    Player->SetPosition(PlayerHolder, DriverPosition, DriverRotation);
+    LocalInVehicle = true;
+    Car.controller->Activate(true, true, true);
+  }
+  Car.carDestroyTimer->SetTime(false);
+}
+
+void VehicleManager::OnExit(bool byDeath) {
+  if (!Player) return;
+  // A death takes him out without the door, which has to be told.
+  Car.enterExit->Vacate();
+  TellOthers(false);
+  const Pose outside = Car.enterExit->GetOutPose();
+  Player->SetPosition(nullptr, outside.position, outside.rotation);
+  Player->Object().Get<zq_PlayerCar>()->OnExitLocal(PlayerVisibleInside, byDeath);
+  Car.controller->Activate(false, true, true);
+  LocalInVehicle = RemoteInVehicle = false;
+  Player = nullptr;
+  Car.carDestroyTimer->SetTime(true);
+}
+
+void VehicleManager::InAndOutEvent(bool getIn) {
+  // Of two who got in at once, the room gave the car to the later; the other steps out again.
+  if (LocalInVehicle && getIn) {
+    if (isMine()) return;
+    Player = zq_OnlineController::Instance()->m_Player->Get<PlayerController>();
+    Find<GameController>()->ExitCar();
+  }
+  if (LocalInVehicle) return;
+  RemoteInVehicle = getIn;
+  Car.enterExit->IsOpened = !getIn;
+  Car.enterExit->isPlayerIn = getIn;
+  Car.controller->Activate(getIn, false, true);
+}
+
+void VehicleManager::TakeIfOwnerless() {
+  if (IsMaster() && !View()->Owner()) View()->RequestOwnership();
+}
+
+void VehicleManager::OnPhotonPlayerConnected(RoomPlayerPtr newPlayer) {
+  TakeIfOwnerless();
+  if (!isMine()) return;
+  Car.carDestroyTimer->SyncState(newPlayer);
+  if (LocalInVehicle) {
+    Player->photonView->Call(Calls::NetworkCarEvent, newPlayer, true, View()->ViewId(), PlayerVisibleInside);
+  }
+  // Said of a car that stands empty, it would unlock for him what the replay has just locked.
+  if (LocalInVehicle || Car.enterExit->IsOpened) View()->Call(Calls::InAndOutEvent, newPlayer, LocalInVehicle);
+  onNewcomer.Raise(newPlayer);
+}
+
+void VehicleManager::OnPhotonPlayerDisconnected(RoomPlayerPtr other) {
+  // The room has taken back whatever he owned, the car he drove included.
+  if (!View()->Owner() && RemoteInVehicle) {
+    Player = nullptr;
+    InAndOutEvent(false);
+  }
+  DestroyOnOwnerDeath(other);
+}
+
+void VehicleManager::OnMasterChanged(RoomPlayerPtr newMaster) {
+  if (newMaster->isLocal && !Player) View()->RequestOwnership();
+}
+
+void VehicleManager::EventManager_onLocalPlayerDeath() { DestroyOnOwnerDeath(Net().LocalPlayer()); }
+
+void VehicleManager::EventManager_onRemotePlayerDeath(PlayerController& player) {
+  if (player.photonView) DestroyOnOwnerDeath(player.photonView->Owner());
+}
+
+void VehicleManager::DestroyOnOwnerDeath(const RoomPlayerPtr& player) {
+  if (!player || player->actor != OriginalOwnerID) return;
+  Car.carDestroyTimer->CanBeDestroyed = true;
+  if (isMine() && !LocalInVehicle && !RemoteInVehicle) Car.carDestroyTimer->SetTime(true);
+}
+
+void VehicleManager::OnLocalDestroyed(int /*damager*/) {
+  if (IsPlayerIn()) Find<GameController>()->PlayerDead();
+}
+
+void VehicleManager::DestroyCar() {
+  if (isMine()) OnLocalDestroyed(-1);
+  View()->Call(Calls::StopCar, CallTarget::AllBuffered);
+}
+
+void VehicleManager::StopCar() {
+  Vanish();
+  if (explosionTemplate) Instantiate(explosionTemplate, Object().WorldPose()).Destroy(kExplosionLife);
+}
+
+void VehicleManager::Vanish() {
+  Car.rigidbody->Sleep();
+  Object().SetActive(false);
+  const Ref<zq_OnlineController> online = zq_OnlineController::Instance();
+  if (online && online->VehicleToEnter == this) online->VehicleToEnter = nullptr;
+  // On every client, so that the master can step in for an owner who leaves meanwhile.
+  CallAfter(DestroyDelay, [this] { PhotonDestroy(); });
+}
+
+void VehicleManager::PhotonDestroy() {
+  if (MayDestroy()) NetworkDestroy(Object());
+}
+
+}  // namespace tarvik

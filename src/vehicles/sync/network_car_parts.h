@@ -1,0 +1,78 @@
+#pragma once
+
+#include <array>
+
+#include "online/network/zq_photon_helper.h"
+#include "platform/vehicle/car_controller.h"
+
+/// What the other clients see of a car beside its body: wheels, trailer and lamps.
+namespace tarvik {
+
+class Trailer;
+
+/// A section of the stream of the view on or above its object.
+class NetworkComponent : public NetworkBehaviour {
+ protected:
+  void OnCreate() override;
+
+  Ref<NetworkView> attachedTo;
+};
+
+/// Only the owner's wheels carry the car; the others' just show where those are.
+class NetworkWheels : public NetworkComponent {
+ public:
+  static constexpr float WHEEL_ROTATION_SPEED = 10;  ///< share of the gap closed in a second
+
+ private:
+  void OnCreate() override;
+  void OnFrame() override;
+  void OnWriteStream(StreamWriter& stream) override;
+  void OnReadStream(StreamReader& stream, const MessageInfo& info) override;
+
+  Ref<CarController> carController;
+  std::array<Quat, 4> rotations;  ///< left before right, front before rear
+  float frontY = 0, rearY = 0;
+};
+
+/// The owner tows the trailer on its joint; the others place it by the stream. The section is
+/// written with or without a trailer.
+class NetworkTrailer : public zq_PhotonHelper {
+ public:
+  // Shares of the gap closed in a second.
+  static constexpr float ChassisSpeed = 20;
+  static constexpr float RotationSpeed = 15;
+
+  /// Takes charge of a trailer that is hitched already.
+  void Tow(SceneObject& hitched);
+
+ private:
+  void OnCreate() override;
+  void OnPhysicsStep() override;
+  void OnWriteStream(StreamWriter& stream) override;
+  void OnReadStream(StreamReader& stream, const MessageInfo& info) override;
+  SceneObject& WheelModel(int side) const;
+
+  Ref<Trailer> trailer;
+  Vec3 networkPosition = kZero;
+  Quat networkRotation = kIdentity;
+  std::array<Quat, 2> wheelRotations;
+};
+
+/// Tells the others when the brake and reversing lamps change.
+class NetworkConditionManager : public NetworkBehaviour {
+ public:
+  tarvik::Indicators Indicators = tarvik::Indicators::Off;
+  bool HeadLight = false;
+  bool BackLight = false;
+  bool BrakeLight = false;
+  bool HornSound = false;
+  bool BrakeSound = false;
+
+ private:
+  void OnCreate() override;
+  void OnFrame() override;
+
+  Ref<CarController> carController;
+};
+
+}  // namespace tarvik
