@@ -5,6 +5,8 @@
 #include "content/screens/preloader.h"
 #include "content/sound/sounds.h"
 #include "content/templates/animal_templates.h"
+#include "content/templates/gun_templates.h"
+#include "content/templates/vehicle_templates.h"
 #include "data/catalogs/load_catalogs.h"
 #include "hunt/layers.h"
 #include "platform/scene/scenes.h"
@@ -16,6 +18,8 @@ void RegisterResources() {
   Sounds::Register();
   RegisterCatalogArt();
   RegisterAnimalTemplates();
+  RegisterGunTemplates();
+  RegisterVehicleTemplates();
 }
 
 /// The game opens on the first scene. The preloader is found by being the last.

@@ -24,7 +24,6 @@ struct HuntSite {
   std::vector<std::string> species;  ///< those that live here
   Ref<DrowningController>
       drowning;              ///< none in a dry level; the hunt gives it a gauge and a victim
-  float viewDistance = 600;  ///< metres
 };
 
 /// Adds all that is not the land itself: the hunter and his car, or the room that brings them, with

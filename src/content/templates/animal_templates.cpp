@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "content/art/animals/animal_model.h"
+#include "content/art/art_cache.h"
+#include "platform/render/picture.h"
 #include "content/sound/sounds.h"
 #include "content/templates/species.h"
 #include "hunt/layers.h"
@@ -167,6 +169,12 @@ void BuildAnimal(SceneObject& root, const Species& species) {
 Template AnimalTemplate(std::string_view name) {
   const Species& species = Species::Named(name);
   return {species.name, [&species](SceneObject& root) { BuildAnimal(root, species); }};
+}
+
+std::shared_ptr<Texture> SpeciesPicture(const std::string& species) {
+  return Cached<Texture>("Species/" + species, [&] {
+    return PictureOf({species, [species](SceneObject& root) { BuildAnimalModel(root, species); }}, {.width = 192, .height = 160, .viewAngles = {12, 245, 0}});
+  });
 }
 
 void RegisterAnimalTemplates() {

@@ -67,7 +67,7 @@ void CameraTarget::OnEnable() {
   if (!manager) return;
   controller = manager->ProjectTransform(Object());
   controller->Object().SetLocalScale({scale, scale, 1});
-  controller->SetTitle(localized ? Drumo::Locale::Localized(title) : title);
+  controller->SetTitle(localized ? Localized(title) : title);
   controller->DisplayDistance = displayDistance;
 }
 

@@ -60,7 +60,6 @@ void FPSGUISettings::ApplySettings(int num) {
   hud.zoomButton->Box().SetPlacement(layout.zoom);
   hud.enterButton->Box().SetPlacement(layout.enter);
   Widget::Of(hud.gunInfo.panel).SetPlacement(layout.gunInfo);
-  onLayoutApplied.Raise(num);
 }
 
 void FPSGUISettings::UpdateSenstivity() {

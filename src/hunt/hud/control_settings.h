@@ -41,7 +41,6 @@ class FPSGUISettings : public ControlSettings {
 
   std::vector<GUIHolder> settings;  ///< one for each toggle of the group below
   Ref<Slider> senstivitySlider;
-  Event<int> onLayoutApplied;
 
   FPSGUISettings() : ControlSettings("fps_gui_settings") {}
 

@@ -103,7 +103,7 @@ void FPSCanvas::UpdateGunUI() {
   if (!handdle || !handdle->CurrentGun) return;
   const HuntingGunsSettings::GunState& state = *handdle->CurrentGun->State;
   gunInfo.gunImage->sprite = state.Icon().Load();
-  gunInfo.gunNameText->SetText(state.Title());
+  gunInfo.gunNameText->SetText(state.ShownName());
 }
 
 void FPSCanvas::OnZoomPressed() {

@@ -44,7 +44,7 @@ void GameUIHolder::HighlightTonnageGUI() {
 
 Routine GameUIHolder::HighlightTransform(Ref<SceneObject> object, Vec3 scaleFrom, Vec3 scaleTo, float time) {
   for (float elapsed = 0; elapsed <= time; elapsed += Time::Delta()) {
-    object->SetLocalScale(Lerp(scaleFrom, scaleTo, PingPong(Time::Now(), 1)));
+    object->SetLocalScale(Lerp(scaleFrom, scaleTo, 1 - std::abs(Repeat(Time::Now(), 2) - 1)));
     co_await NextFrame();
   }
   object->SetLocalScale(scaleFrom);

@@ -1,9 +1,14 @@
 #include "online/network/zq_photon_helper.h"
 
+#include "online/network/zq_photon_extensions.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
 
 namespace tarvik {
+
+bool zq_PhotonHelper::MayDestroy() const {
+  return isMine() || (IsMaster() && zq_PhotonExtensions::IsPaused(View()->Owner()));
+}
 
 bool zq_PhotonHelper::isMine() const {
   const Ref<NetworkView> view = View();

@@ -34,7 +34,7 @@ void Kova_PhotonNetwork::OnNetworkInstantiate(const NetValues& data) {
   Object().GetOrAdd<NetworkConditionManager>();
   Object().GetOrAdd<NetworkWheels>();
   const RoomPlayerPtr player = Net().FindPlayer(owner);
-  car->trailerSpawner->SpawnTrailer(true, player ? zq_PhotonExtensions::GetTrailerID(*player) : "");
+  car->trailerSpawner->SpawnTrailer(true, zq_PhotonExtensions::GetTrailerID(player));
   CheckAndSetAsCurrent();
 }
 

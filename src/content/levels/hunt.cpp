@@ -1,0 +1,119 @@
+#include "content/levels/hunt.h"
+
+#include "content/levels/online_hunt.h"
+#include "content/screens/hunt/hunt_screen.h"
+#include "content/sound/sounds.h"
+#include "content/templates/player_template.h"
+#include "data/catalogs/cars_settings.h"
+#include "data/locale/lang_manager.h"
+#include "data/save/game_data.h"
+#include "data/save/player_info.h"
+#include "data/save/player_money.h"
+#include "data/scenes/scene_loader.h"
+#include "data/sound/build_audio_listener.h"
+#include "hunt/cameras/camera_target.h"
+#include "hunt/environment/water.h"
+#include "hunt/events/global_events.h"
+#include "hunt/game_controller.h"
+#include "hunt/hud/game_ui_holder.h"
+#include "hunt/layers.h"
+#include "hunt/player/player_controller.h"
+#include "hunt/statistics/user_statistics.h"
+#include "hunt/utility/trigger_events.h"
+#include "platform/audio/audio_source.h"
+#include "platform/physics/collider.h"
+#include "platform/vehicle/chase_camera.h"
+#include "vehicles/car/car_spawn_point.h"
+#include "vehicles/haulage/car_trunk.h"
+
+namespace tarvik {
+namespace {
+
+constexpr int kGarageScene = 0;
+
+void AddRules() {
+  // Ahead of the land, whose signs and markers already ask for texts as they wake.
+  SceneObject& language = SceneObject::Create("Language");
+  language.Add<Drumo::Locale::LangManager>();
+  language.SetSiblingIndex(0);
+
+  SceneObject::Create("Hub").Add<GlobalEvents>();
+  SceneObject::Create("Statistics").Add<UserStatistics>();
+  SceneObject::Create("Trunk").Add<CarTrunkController>();
+  SceneObject& purse = SceneObject::Create("Money");
+  purse.Add<AudioSource>().clip = Sounds::Load(Sounds::kCoins);
+  purse.Add<PlayerMoney>().withSound = true;
+  purse.Add<BuildAudioListener>();
+}
+
+ChaseCamera& AddCarCamera() {
+  SceneObject& object = SceneObject::Create("CarCamera").SetActive(false);
+  AddWorldCamera(object);
+  return object.Add<ChaseCamera>();
+}
+
+/// The button is offered to a player who is there, walking or driving, with something to unload.
+void AddUnloadPlace(const HuntSite& site, GameController& game, Button& button) {
+  SceneObject& place = SceneObject::Create("UnloadPlace").SetPosition(site.unloadPlace + kUp * 2.f).SetLayer(Layer::Zone);
+  place.Add<SphereCollider>(site.unloadRadius).SetTrigger();
+  CarTrunkController& trunk = Find<CarTrunkController>();
+  trunk.onTrunkHasLoot.Add(place.Add<UnloadPlace>(), &UnloadPlace::SetHighlited);
+  CameraTarget& marker = place.Add<CameraTarget>();
+  marker.title = "marker_unload";
+  marker.SetEnabled(false);
+
+  const auto withdraw = [](Button& self) { self.Object().SetActive(false); };
+  for (const bool byCar : {false, true}) {
+    TriggerEvents& visits = place.Add<TriggerEvents>();
+    visits.mask = {byCar ? Layer::Car : Layer::Player};
+    visits.stay.Add(button, [&game, &trunk, byCar](Button& self) {
+      if (game.IsPlayerInCar() == byCar) self.Object().SetActive(trunk.TotalWeight > 0);
+    });
+    visits.exit.Add(button, withdraw);
+  }
+  GlobalEvents::onPlayerInCar.Add(button, withdraw);
+}
+
+void AddWaysOut(SceneObject& column, GameUIHolder& holder, Look restart) {
+  TextButton(column, "Restart", "hunt_restart", restart, Icon::Refresh)->onClick.Add(holder, &GameUIHolder::OnRestartButtonPressed);
+  TextButton(column, "ToGarage", "hunt_to_garage", Look::Plain, Icon::Home)->onClick.Add([] {
+    Drumo::SceneLoader::LoadScene(kGarageScene, true, true);
+  });
+}
+
+void AddLoneHunter(const HuntSite& site, GameController& game, const HuntScreen& screen) {
+  SceneObject& hunter = SceneObject::Create("Player").SetWorldPose(site.start.player);
+  hunter.Move(kUp * 0.1f);
+  game.onPlayerDead.Add(BuildPlayer(hunter).controller, &PlayerController::OnPlayerDead);
+  // The HUD and the controller take him as he is once he has woken.
+  hunter.SetSiblingIndex(game.Object().SiblingIndex());
+
+  SceneObject& parking = SceneObject::Create("CarSpawn").SetWorldPose({site.start.car + kUp * 0.15f, site.start.player.rotation});
+  CarSpawnPoint& point = parking.Add<CarSpawnPoint>();
+  point.defaultCarId = point.carId = CarsSettings::Instance().cars.front().id;
+  // A save that names a car we do not have must not leave him on foot for good.
+  point.spawnCustomCar = PlayerInfo::CurrentCar() && !CarsSettings::Instance().FindById(PlayerInfo::CurrentCar());
+
+  AddWaysOut(screen.pauseActions, screen.holder, Look::Plain);
+  AddWaysOut(screen.deathBody, screen.holder, Look::Primary);
+}
+
+}  // namespace
+
+void BuildHunt(const HuntSite& site) {
+  AddRules();
+  GameController& game = SceneObject::Create("Game").Add<GameController>();
+  game.enableFlashLights = true;
+  ChaseCamera& carCamera = AddCarCamera();
+  const HuntScreen screen = BuildHuntScreen(game, carCamera, site);
+  AddUnloadPlace(site, game, screen.unloadButton);
+  if (site.drowning) site.drowning->onDrowned.Add(game, &GameController::PlayerDead);
+
+  if (GameData::IsOnline()) {
+    BuildOnlineHunt(site, game, carCamera, screen);
+  } else {
+    AddLoneHunter(site, game, screen);
+  }
+}
+
+}  // namespace tarvik

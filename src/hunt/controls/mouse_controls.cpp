@@ -1,0 +1,21 @@
+#include "hunt/controls/mouse_controls.h"
+
+#include "platform/input/input.h"
+#include "platform/ui/controls/control.h"
+
+namespace tarvik {
+
+void MouseControls::OnViewPressed(const PointerEvent& pointer) {
+  if (pointer.id == Input::kMouseFinger) Input::CapturePointer(true);
+}
+
+void MouseControls::OnFrame() {
+  for (const Touch& touch : Input::Touches()) usesFingers = touch.id != Input::kMouseFinger;
+  const bool captured = Input::IsPointerCaptured();
+  // With a free pointer the left button is a finger, and must not fire wherever it clicks.
+  fireButton->shortcut = captured ? std::optional(Key::MouseLeft) : std::nullopt;
+  hint->SetActive(!captured && !usesFingers);
+  if (captured && Input::MouseMotion() != Vec2(0, 0)) onMotion.Raise(Input::MouseMotion());
+}
+
+}  // namespace tarvik
