@@ -14,11 +14,14 @@ constexpr float kUnit = 0.0009f;  ///< of the screen
 
 Vec2 FromTop(Vec2 point) { return {point.x, Screen::Height() - point.y}; }
 
-Rect FromBottom(const Rect& area) { return {area.x, Screen::Height() - area.Max().y, area.width, area.height}; }
+Rect FromBottom(const Rect& area) {
+  return {area.x, Screen::Height() - area.Max().y, area.width, area.height};
+}
 
 }  // namespace
 
-TouchScreenVal::TouchScreenVal(Rect area, TouchPosition position) : Position(position), ButtonArea(area) {
+TouchScreenVal::TouchScreenVal(Rect area, TouchPosition position)
+    : Position(position), ButtonArea(area) {
   Initial();
   shownPosition = buttonPosition = AreaTouch.Center();
 }
@@ -31,7 +34,8 @@ void TouchScreenVal::Initial() {
     return;
   }
   // For each position, its column and its row: 0 at the left or the top, 2 at the far side.
-  constexpr int kCells[][2] = {{1, 0}, {1, 1}, {1, 2}, {0, 0}, {2, 0}, {0, 1}, {2, 1}, {0, 2}, {2, 2}};
+  constexpr int kCells[][2] = {{1, 0}, {1, 1}, {1, 2}, {0, 0}, {2, 0},
+                               {0, 1}, {2, 1}, {0, 2}, {2, 2}};
   const auto [column, row] = kCells[static_cast<int>(Position)];
   const float side = ButtonArea.width * kUnit * screen.x;
   const Vec2 starts[] = {{0, 0}, half - side / 2, screen - side};
@@ -63,7 +67,8 @@ bool TouchScreenVal::OnTouchPress() {
 }
 
 bool TouchScreenVal::OnTouchRelease() const {
-  return std::ranges::any_of(Input::Touches(), [this](const Touch& touch) { return touch.IsLifted() && Holds(touch); });
+  return std::ranges::any_of(
+      Input::Touches(), [this](const Touch& touch) { return touch.IsLifted() && Holds(touch); });
 }
 
 std::vector<Vec2> TouchScreenVal::Drags(bool fixdrag) {
@@ -85,7 +90,7 @@ std::vector<Vec2> TouchScreenVal::Drags(bool fixdrag) {
 
 Vec2 TouchScreenVal::OnTouchDirection(bool fixdrag) {
   Vec2 sum{0, 0};
-  for (const Vec2 drag : Drags(fixdrag)) sum += Vec2(drag.x, -drag.y);
+  for (const Vec2& drag : Drags(fixdrag)) sum += Vec2(drag.x, -drag.y);
   return Normalized(sum);
 }
 
@@ -100,7 +105,9 @@ void TouchScreenVal::Draw() {
   const float side = AreaTouch.width * (IsPressed ? 0.6f : 0.5f);
   if (ImgBG) Interface::DrawSprite(FromBottom(AreaTouch), ImgBG);
   if (ImgButton) {
-    Interface::DrawSprite(FromBottom({shownPosition.x - side / 2, shownPosition.y - side / 2, side, side}), ImgButton);
+    Interface::DrawSprite(
+        FromBottom({shownPosition.x - side / 2, shownPosition.y - side / 2, side, side}),
+        ImgButton);
   }
 }
 

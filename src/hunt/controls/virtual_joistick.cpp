@@ -28,7 +28,7 @@ std::vector<Vec2> VirtualJoistick::Fingers() const {
 }
 
 void VirtualJoistick::WaitForFinger() {
-  for (const Vec2 finger : Fingers()) {
+  for (const Vec2& finger : Fingers()) {
     if (!joistick->LocalRect().Contains(finger)) continue;
     localJoistickPos = finger;
     pressed = true;
@@ -40,7 +40,8 @@ void VirtualJoistick::FollowFinger() {
   const std::vector<Vec2> fingers = Fingers();
   pressed = !fingers.empty();
   if (!pressed) return;
-  const Vec2 closest = std::ranges::min(fingers, {}, [this](Vec2 finger) { return Distance(finger, localJoistickPos); });
+  const Vec2 closest = std::ranges::min(
+      fingers, {}, [this](Vec2 finger) { return Distance(finger, localJoistickPos); });
   // After a jump it is another finger, such as the one that aims.
   const float width = joistick->Size().x;
   pressed = Distance(closest, lastJoistickPos) < canvas->ScaleFactor() * width;

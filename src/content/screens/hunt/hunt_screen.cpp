@@ -36,17 +36,22 @@ void AddScope(SceneObject& canvas) {
   Scope& scope = overlay.Add<Scope>();
   const auto lens = Picture(overlay, "Lens", {}, Vec2(kScopeSize)).At(Anchor::kCenter);
   scope.scopeImage = lens;
-  for (const Vec2 side : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
+  for (const Vec2& side : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
     constexpr float kBeyondAnyScreen = 3000;
-    Shape(overlay, "Tube", kBlack, 0).Size(kBeyondAnyScreen, kBeyondAnyScreen).At(Anchor::kCenter, side * (kBeyondAnyScreen + kScopeSize - 4) / 2.f);
+    Shape(overlay, "Tube", kBlack, 0)
+        .Size(kBeyondAnyScreen, kBeyondAnyScreen)
+        .At(Anchor::kCenter, side * (kBeyondAnyScreen + kScopeSize - 4) / 2.f);
   }
-  scope.distanceText = Label(lens, "Range", {}, TextStyle::Hud).At(Anchor::kCenter, {110, -60}).Tint(Theme::kAccent);
+  scope.distanceText =
+      Label(lens, "Range", {}, TextStyle::Hud).At(Anchor::kCenter, {110, -60}).Tint(Theme::kAccent);
 }
 
 std::shared_ptr<Texture> Vignette() {
   return Cached<Texture>("Vignette", [] {
     auto texture = std::make_shared<Texture>(64, 64);
-    texture->Paint([](Vec2 uv) { return kWhite.WithAlpha(SmoothStep(0.25f, 0.75f, Distance(uv, Vec2(0.5f)))); });
+    texture->Paint([](Vec2 uv) {
+      return kWhite.WithAlpha(SmoothStep(0.25f, 0.75f, Distance(uv, Vec2(0.5f))));
+    });
     return texture;
   });
 }
@@ -65,7 +70,8 @@ void AddWounds(SceneObject& overlay, GameUIHolder& holder) {
 }
 
 /// A chip with an icon and a bar that shows its value.
-Piece<Slider> Gauge(SceneObject& parent, const char* name, Icon icon, Color color, const char* format) {
+Piece<Slider> Gauge(SceneObject& parent, const char* name, Icon icon, Color color,
+                    const char* format) {
   const auto chip = Chip(parent, name).Width(250);
   Symbol(chip, "Icon", icon, 24);
   const auto bar = ProgressBar(chip, "Bar", color).Grow().Height(22);
@@ -80,14 +86,17 @@ Piece<Slider> Gauge(SceneObject& parent, const char* name, Icon icon, Color colo
 
 void AddStatus(const HuntScreen& screen, GameController& game) {
   GameUIHolder& holder = screen.holder;
-  game.fpsCanvas->playerInfo.healthSlider = Gauge(screen.status, "Health", Icon::Heart, Theme::kDanger, "{0}");
+  game.fpsCanvas->playerInfo.healthSlider =
+      Gauge(screen.status, "Health", Icon::Heart, Theme::kDanger, "{0}");
   holder.tonnageSlider = Gauge(screen.status, "Load", Icon::Weight, Theme::kGood, "{0} / {1}");
-  holder.tonnageSliderGradient = {{0, Theme::kGood.Shaded(0.8f)}, {0.7f, Theme::kAccent.Shaded(0.85f)}, {1, Theme::kDanger}};
+  holder.tonnageSliderGradient = {
+      {0, Theme::kGood.Shaded(0.8f)}, {0.7f, Theme::kAccent.Shaded(0.85f)}, {1, Theme::kDanger}};
   holder.tonnagePopupTitle = "hunt_too_heavy";
   holder.tonnagePopupMessage = "hunt_too_heavy_text";
 
   const auto sums = Row(screen.status, "Sums").Gap(8);
-  const Ref<Text> balance = Readout(sums, "Money", Icon::Coins), worth = Readout(sums, "Worth", Icon::Truck);
+  const Ref<Text> balance = Readout(sums, "Money", Icon::Coins),
+                  worth = Readout(sums, "Worth", Icon::Truck);
   Find<PlayerMoney>()->onMoneyUpdate.Add(balance, &Text::SetText);
   Find<CarTrunkController>()->onTrunkUpdate.Add(worth, &Text::SetText);
 }
@@ -98,10 +107,13 @@ void AddPopups(SceneObject& overlay) {
   Fleeting(panel, 5, 0.2f);
   UIPopup& popup = messages.Add<UIPopup>();
   popup.popupTransform = panel;
-  popup.title = Label(panel, "Title", {}, TextStyle::Heading).Tint(Theme::kAccent).Align(Anchor::kCenter);
+  popup.title =
+      Label(panel, "Title", {}, TextStyle::Heading).Tint(Theme::kAccent).Align(Anchor::kCenter);
   popup.message = Label(panel, "Text", {}, TextStyle::Paragraph).Align(Anchor::kCenter);
 
-  const auto sum = Label(messages, "Reward", {}, TextStyle::Display).At(Anchor::kCenter, {0, 130}).Tint(Theme::kAccent);
+  const auto sum = Label(messages, "Reward", {}, TextStyle::Display)
+                       .At(Anchor::kCenter, {0, 130})
+                       .Tint(Theme::kAccent);
   sum->shadow = kBlack.WithAlpha(0.6f);
   RewardPopup& reward = messages.Add<RewardPopup>();
   reward.text = sum;
@@ -161,8 +173,10 @@ void AddPauseMenu(HuntScreen& screen, GameController& game, const HuntSite& site
   const auto halves = Row(pause.body, "Halves").Gap(28).Align(Anchor::kTop);
   const auto actions = Column(halves, "Actions").Width(300).Align(Anchor::kTop);
   AddTally(halves, screen.windows, site.species);
-  TextButton(actions, "Resume", "hunt_resume", Look::Primary, Icon::Play)->onClick.Add(pause.group, &GUIGroup::Hide);
-  Event<>& controls = TextButton(actions, "Controls", "hunt_controls", Look::Plain, Icon::Sliders)->onClick;
+  TextButton(actions, "Resume", "hunt_resume", Look::Primary, Icon::Play)
+      ->onClick.Add(pause.group, &GUIGroup::Hide);
+  Event<>& controls =
+      TextButton(actions, "Controls", "hunt_controls", Look::Plain, Icon::Sliders)->onClick;
   controls.Add(pause.group, &GUIGroup::Hide);
   controls.Add(game, [](GameController& self) {
     SceneObject& hud = self.IsPlayerInCar() ? self.carCanvas->Object() : self.fpsCanvas->Object();
@@ -227,8 +241,12 @@ HuntScreen BuildHuntScreen(GameController& game, ChaseCamera& carCamera, const H
   Label(hint, "Text", "hunt_mouse_hint", TextStyle::Caption).Tint(Theme::kText);
   mouse.hint = hint;
 
-  screen.unloadButton = TextButton(screen.overlay, "Unload", "hunt_unload", Look::Primary, Icon::Download)
-                            .Height(76).Pin(Anchor::kBottom, {0, 140}).Shortcut(Key::U).Hidden();
+  screen.unloadButton =
+      TextButton(screen.overlay, "Unload", "hunt_unload", Look::Primary, Icon::Download)
+          .Height(76)
+          .Pin(Anchor::kBottom, {0, 140})
+          .Shortcut(Key::U)
+          .Hidden();
   screen.unloadButton->onClick.Add(game, &GameController::UnloadTrunk);
   AddPauseMenu(screen, game, site);
   AddDeathScreen(screen, game);
