@@ -8,8 +8,8 @@
 namespace tarvik {
 namespace {
 
-/// Ems by which the shadow falls below the letters.
-constexpr float kShadowDrop = 0.07f;
+/// Canvas units. The shadow goes all round, or light letters would be lost against the sky.
+constexpr Vec2 kShadowOffsets[] = {{-1.2f, 0}, {1.2f, 0}, {0, 1}, {0, -2}};
 
 TextBlock::Style StyleOf(const Text& text, Vec2 room) {
   return {text.font, text.fontSize, text.minFontSize, text.wrap, text.bestFit, text.markup, room};
@@ -59,9 +59,10 @@ void Text::Paint(Painter& painter, const Rect& area) {
   if (value.empty()) return;
   const TextBlock& set = BlockIn(area.Size());
   if (shadow.a > 0) {
-    Rect lower = area;
-    lower.y -= kShadowDrop * set.fontSize;
-    set.Paint(painter, lower, alignment, shadow.WithAlpha(shadow.a * color.a), true);
+    for (const Vec2& offset : kShadowOffsets) {
+      const Rect moved{area.x + offset.x, area.y + offset.y, area.width, area.height};
+      set.Paint(painter, moved, alignment, shadow.WithAlpha(shadow.a * color.a), true);
+    }
   }
   set.Paint(painter, area, alignment, color);
 }

@@ -1,5 +1,7 @@
 #include "content/screens/kit/displays.h"
 
+#include <stdexcept>
+
 #include "content/screens/kit/containers.h"
 #include "content/screens/kit/motions.h"
 #include "data/locale/localized_text.h"
@@ -25,27 +27,17 @@ constexpr Lettering kLetterings[] = {
 constexpr float kSmallestFont = 13;
 
 std::string CapOf(Key key) {
-  switch (key) {
-    case Key::MouseLeft:
-      return "LMB";
-    case Key::MouseRight:
-      return "RMB";
-    case Key::Escape:
-      return "Esc";
-    case Key::Return:
-      return "Enter";
-    case Key::LeftShift:
-      return "Shift";
-    case Key::LeftControl:
-      return "Ctrl";
-    case Key::Space:
-      return "Space";
-    case Key::Tab:
-      return "Tab";
-    default:
-      if (key <= Key::Z) return std::string(1, 'A' + static_cast<int>(key));
-      return std::to_string(static_cast<int>(key) - static_cast<int>(Key::Digit0));
+  static constexpr std::pair<Key, const char*> kCaps[] = {
+      {Key::Space, "Space"},    {Key::Return, "Enter"},    {Key::Escape, "Esc"},
+      {Key::Tab, "Tab"},        {Key::LeftShift, "Shift"}, {Key::LeftControl, "Ctrl"},
+      {Key::LeftAlt, "Alt"},    {Key::Up, "Up"},           {Key::Down, "Down"},
+      {Key::Left, "Left"},      {Key::Right, "Right"},     {Key::MouseLeft, "LMB"},
+      {Key::MouseRight, "RMB"}, {Key::MouseMiddle, "MMB"}};
+  if (key <= Key::Digit9) return {"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"[static_cast<int>(key)]};
+  for (const auto& [known, cap] : kCaps) {
+    if (known == key) return cap;
   }
+  throw std::invalid_argument("This key has no cap to show.");
 }
 
 /// A few dark letters on a light shape that is as wide as they need.

@@ -14,6 +14,7 @@ inline constexpr Color kGood = Color::Hex(0x8BC765);
 inline constexpr Color kDanger = Color::Hex(0xDE5646);
 
 inline constexpr Color kNight = Color::Hex(0x121A1B);
+inline constexpr Color kPage = Color::Hex(0x1E292A);
 inline constexpr Color kPanel = kNight.WithAlpha(0.84f);
 inline constexpr Color kGlass = kNight.WithAlpha(0.55f);  ///< over the hunt, where the view matters
 inline constexpr Color kWell = kBlack.WithAlpha(0.42f);   ///< tracks and fields

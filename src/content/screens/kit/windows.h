@@ -21,6 +21,6 @@ Window Dialog(SceneObject& parent, std::string name, const Phrase& title, float 
 /// The whole screen, with a back button before the title. A clear backdrop leaves the scene in
 /// view.
 Window Page(SceneObject& parent, std::string name, const Phrase& title,
-            Color backdrop = Theme::kNight.WithAlpha(0.93f));
+            Color backdrop = Theme::kPage);
 
 }  // namespace tarvik
