@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/core/event.h"
+
+namespace tarvik {
+
+/// Web and mail addresses, which other programs open.
+namespace Links {
+
+/// Anything but a well-formed http, https or mailto address is logged and refused.
+bool Open(std::string_view address);
+/// The addresses that were accepted. The window passes them to the system, so a program without
+/// one starts nothing.
+Event<const std::string&>& OnOpen();
+/// Percent-encodes a text for use inside an address.
+std::string Escape(std::string_view text);
+
+}  // namespace Links
+
+/// Offers the player a picture with a text, to pass on.
+namespace ShareSheet {
+
+struct Content {
+  std::string title;
+  std::string text;
+  std::string imagePath;  ///< a PNG file
+};
+
+void Open(const Content& content);
+/// For the screen that shows it.
+Event<const Content&>& OnOpen();
+
+}  // namespace ShareSheet
+}  // namespace tarvik
