@@ -2,9 +2,11 @@
 
 #include "content/art/catalog_art.h"
 #include "content/levels/forest.h"
+#include "content/levels/garage.h"
 #include "content/screens/preloader.h"
 #include "content/sound/sounds.h"
 #include "content/templates/animal_templates.h"
+#include "content/templates/garage_templates.h"
 #include "content/templates/gun_templates.h"
 #include "content/templates/vehicle_templates.h"
 #include "data/catalogs/load_catalogs.h"
@@ -20,10 +22,12 @@ void RegisterResources() {
   RegisterAnimalTemplates();
   RegisterGunTemplates();
   RegisterVehicleTemplates();
+  RegisterGarageTemplates();
 }
 
 /// The game opens on the first scene. The preloader is found by being the last.
 void RegisterScenes() {
+  Scenes::Add({"Garage", BuildGarage});
   Scenes::Add({"Forest", BuildForest});
   Scenes::Add({"Preloader", BuildPreloader});
 }

@@ -6,6 +6,7 @@
 #include "platform/core/application.h"
 #include "platform/core/time.h"
 #include "platform/net/network.h"
+#include "progression/ads/ads_shower.h"
 #include "progression/garage/character_choice_ui.h"
 #include "progression/garage/garage_gui_controller.h"
 #include "progression/garage/garage_player_animator.h"
@@ -73,6 +74,7 @@ void GarageController::ParkCars() {
 
 Routine GarageController::ShowAdSoon() {
   co_await Seconds(AdsDelay);
+  if (const Ref<Drumo::AdsShower> ads = Drumo::AdsShower::Instance()) ads->ShowAd();
 }
 
 void GarageController::OnFrame() {

@@ -8,6 +8,7 @@
 #include "platform/render/texture.h"
 #include "platform/services/analytics.h"
 #include "platform/ui/controls/scroll_view.h"
+#include "progression/analytics/analytics_event.h"
 #include "progression/garage/purchase.h"
 #include "progression/garage/stats_holder.h"
 
@@ -26,7 +27,7 @@ void GrantSkin(const GunState& gun, int index) {
   gun.SetSkinUnlocked(index, true);
   gun.SetCurrentSkinIndex(index);
   const std::shared_ptr<Texture> texture = gun.skins.at(index).texture.Load();
-  Analytics::Send("unlock_skin",
+  Analytics::Send(AnalyticsEvent::UNLOCK_SKIN,
                   {{"skin", Format("{0} : {1}", gun.id, texture ? texture->name : "")}});
 }
 

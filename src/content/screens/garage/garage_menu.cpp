@@ -82,8 +82,8 @@ Window GarageMenu::AddPage(std::string name, const Phrase& title) const {
 
 Window GarageMenu::AddViewPage(std::string name, const Phrase& title, Button& entry,
                                GarageView::Subject subject) const {
-  const Window page = AddPage(std::move(name), title);
-  page.group.Object().Get<Image>()->color = kClear;
+  const Window page = Page(pages, std::move(name), title, kClear);
+  Balance(page.tools);
   page.title->shadow = kBlack.WithAlpha(0.7f);
   AddOrbitSurface(page.group);
   Opens(entry, page);
