@@ -59,7 +59,8 @@ void Group::SetCurrentID(std::string_view charID, int value) const {
 }
 
 Character Character::FromJson(const Json& json) {
-  json.AllowOnly({"name", "id", "customizationGroups", "lockType", "cost", "achievement"});
+  json.AllowOnly(
+      {"name", "localizedId", "id", "customizationGroups", "lockType", "cost", "achievement"});
   Character character;
   character.ReadEntry(json);
   character.customizationGroups = json["customizationGroups"].List(Group::FromJson);

@@ -1,5 +1,6 @@
 #include "content/screens/garage/garage_pages.h"
 #include "content/screens/garage/shop_pieces.h"
+#include "platform/core/format.h"
 #include "progression/badges/update_ui.h"
 #include "progression/garage/character_choice_ui.h"
 #include "progression/garage/garage_controller.h"
@@ -36,8 +37,10 @@ Piece<CustomizeItemInfoHolder> ItemCell(SceneObject& grid, size_t number) {
   const auto cell = ItemCard<CustomizeItemInfoHolder>(grid, Format("Item{0}", number));
   cell->icon = Picture(cell, "Picture").Grow();
   AddLock(cell, cell).Align(Anchor::kCenter);
-  cell->number = Label(cell, "Number", Verbatim(std::to_string(number))).At(Anchor::kTopLeft, {12, -8});
-  cell->cross = Symbol(cell, "Cross", Icon::Ban, 24).Tint(Theme::kMuted).At(Anchor::kTopLeft, {12, -12});
+  cell->number =
+      Label(cell, "Number", Verbatim(std::to_string(number))).At(Anchor::kTopLeft, {12, -8});
+  cell->cross =
+      Symbol(cell, "Cross", Icon::Ban, 24).Tint(Theme::kMuted).At(Anchor::kTopLeft, {12, -12});
   return cell;
 }
 
@@ -67,7 +70,8 @@ Piece<LineLayout> CharacterPanel(const GarageMenu& menu, const Window& page,
   browser.next->onClick.Add(choice, &CharacterChoiceUI::NextCharacter);
 
   const auto actions = Column(panel, "Actions").Height(140).Align(Anchor::kBottom);
-  choice.customizeButton = TextButton(actions, "Customize", "garage_customize", Look::Plain, Icon::Brush);
+  choice.customizeButton =
+      TextButton(actions, "Customize", "garage_customize", Look::Plain, Icon::Brush);
   const ItemPanel& offer = choice.charsUISettings = OfferButtons(actions, browser.middle);
   offer.buttonUnlock->onClick.Add(menu.garage, &GarageController::UnlockCharacter);
   offer.buttonSelect->onClick.Add(menu.garage, &GarageController::ApplyCharacter);

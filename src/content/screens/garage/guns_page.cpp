@@ -1,5 +1,7 @@
 #include "content/screens/garage/garage_pages.h"
 #include "content/screens/garage/shop_pieces.h"
+#include "content/screens/kit/motions.h"
+#include "platform/core/format.h"
 #include "progression/badges/update_ui.h"
 #include "progression/garage/garage_controller.h"
 #include "progression/garage/guns_ui_controller.h"
@@ -13,7 +15,9 @@ using GunState = HuntingGunsSettings::GunState;
 const HuntingGunsSettings& Catalog() { return HuntingGunsSettings::Instance(); }
 
 /// The highest value that any gun has.
-float Most(auto measure) { return std::invoke(measure, std::ranges::max(Catalog().guns, {}, measure)); }
+float Most(auto measure) {
+  return std::invoke(measure, std::ranges::max(Catalog().guns, {}, measure));
+}
 
 void AddGunList(SceneObject& parent, GunsUIController& shop) {
   const ScrollingList list = ScrollList(parent, "List");
@@ -90,7 +94,8 @@ Supply SupplyCard(SceneObject& parent, std::string name, const Phrase& title, Sp
   const auto header = Row(card, "Header").Gap(10);
   Picture(header, "Picture", std::move(picture), {44, 32});
   Label(header, "Title", title).Grow();
-  return {card, Label(header, "Count", {}, TextStyle::Number), BuyButton(card, "Buy", Verbatim("+1"))};
+  return {card, Label(header, "Count", {}, TextStyle::Number),
+          BuyButton(card, "Buy", Verbatim("+1"))};
 }
 
 void AddSupplies(SceneObject& parent, GunsUIController& shop) {

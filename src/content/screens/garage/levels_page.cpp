@@ -1,4 +1,4 @@
-#include "content/levels/level.h"
+#include "content/levels/level_list.h"
 #include "content/screens/garage/garage_pages.h"
 #include "content/screens/garage/shop_pieces.h"
 #include "data/scenes/scene_loader.h"
@@ -31,13 +31,15 @@ LockerBehaviour& AddKillLocker(SceneObject& button, SceneObject& veil, const Jso
   locker.animal = AnimalType(terms["animal"].IndexAmong(species));
   locker.countToUnlock = terms["countToUnlock"].AtLeast(0).As<int>();
   locker.formatLocalizedId = "garage_kills_needed";
-  locker.text = Label(veil, "Demand", {}, TextStyle::Paragraph).Height(Theme::kTouch).Align(Anchor::kCenter);
+  locker.text =
+      Label(veil, "Demand", {}, TextStyle::Paragraph).Height(Theme::kTouch).Align(Anchor::kCenter);
   return locker;
 }
 
 /// The locker sits on the button for hunting alone, and the online one follows that.
 void LockLevel(SceneObject& picture, Button& alone, Button& online, const Json& terms) {
-  const auto veil = Column(picture, "Locked").Fill().Pad(Theme::kPadding).Gap(16).Align(Anchor::kCenter);
+  const auto veil =
+      Column(picture, "Locked").Fill().Pad(Theme::kPadding).Gap(16).Align(Anchor::kCenter);
   AddSurface(veil, Theme::kNight.WithAlpha(0.62f));
   Picture(veil, "Icon", Icon::Lock, {kFit, 72}).Tint(Theme::kText);
 
@@ -57,7 +59,8 @@ void AddLevelCard(SceneObject& row, const LevelEntry& level, const Json& terms) 
 
   const int scene = Scenes::IndexOf(level.scene);
   const auto alone = TextButton(card, "Alone", "garage_alone", Look::Primary, Icon::User);
-  alone->onClick.Add(Find<GarageController>(), [](GarageController& garage) { garage.IsOnline(false); });
+  alone->onClick.Add(Find<GarageController>(),
+                     [](GarageController& garage) { garage.IsOnline(false); });
   alone->onClick.Add(Find<Drumo::SceneLoader>(),
                      [scene](Drumo::SceneLoader& loader) { loader.LoadSceneBehaviour(scene); });
   const auto online = TextButton(card, "Online", "garage_online", Look::Plain, Icon::Users);
