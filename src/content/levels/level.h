@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarvik {
+
+class Texture;
+
+/// A hunting ground, as menus and maps know it.
+struct Level {
+  /// Metres. Every level reaches from the origin this far along x (east) and z (north).
+  static constexpr float kSize = 1024;
+
+  std::string scene;
+  std::string title;  ///< a language id
+
+  /// A little model of its land and game on a clear background, 480 by 320 pixels.
+  std::shared_ptr<Texture> Picture() const;
+  /// Its whole ground from above: the uv of a place is its (x, z) over `kSize`.
+  std::shared_ptr<Texture> Map() const;
+
+  /// "Forest", "Savanna" and "Mountains", in the order of the scene list.
+  static const std::vector<Level>& All();
+  /// Throws for a scene that is no level.
+  static const Level& Named(std::string_view scene);
+};
+
+/// Adds a scene for each level.
+void RegisterLevels();
+
+}  // namespace tarvik
