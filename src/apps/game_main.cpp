@@ -1,4 +1,5 @@
 #include "apps/launch.h"
+#include "data/app/app_info.h"
 #include "platform/audio/audio.h"
 #include "platform/net/network.h"
 #include "platform/scene/engine.h"
@@ -12,7 +13,7 @@ int main(int argc, char** argv) {
     Engine engine(launch.options);
     Net().SetPace(Pace::RealTime);
     StartGame(launch);
-    Window window("Tarvik", launch.fullscreen);
+    Window window(kProductName, launch.fullscreen);
     Audio::OpenDevice();
     window.Run(engine);
   });

@@ -8,6 +8,8 @@
 
 namespace tarvik {
 
+inline constexpr const char* kProductName = "Tarvik";
+
 namespace VersionUtil {
 
 inline constexpr char VersionSeparator = '.';

@@ -14,10 +14,12 @@ struct Clock {
   float delta = 0;
   float realDelta = 0;
   float scale = 1;
+  bool held = false;  ///< something covers the game, which stands still whatever its own scale
   int64_t frame = 0;
   bool inPhysicsStep = false;
   std::optional<int64_t> utcTicksAtStart;
 
+  float ScaleInForce() const { return held ? 0 : scale; }
   void BeginFrame(float realSeconds);
   /// Enters the next physics step; false, and back in the frame, when none is due.
   bool NextPhysicsStep();

@@ -23,7 +23,7 @@ void Clock::BeginFrame(float realSeconds) {
   ++frame;
   realDelta = realSeconds;
   realNow += realDelta;
-  delta = std::min(realSeconds, kLongestFrame) * scale;
+  delta = std::min(realSeconds, kLongestFrame) * ScaleInForce();
   now += delta;
 }
 
@@ -40,7 +40,7 @@ float Delta() { return InPhysicsStep() ? kPhysicsStep : TheClock().delta; }
 float RealNow() { return TheClock().realNow; }
 float RealDelta() { return TheClock().realDelta; }
 int64_t FrameCount() { return TheClock().frame; }
-float Scale() { return TheClock().scale; }
+float Scale() { return TheClock().ScaleInForce(); }
 void SetScale(float scale) { TheClock().scale = std::max(scale, 0.f); }
 bool InPhysicsStep() { return TheClock().inPhysicsStep; }
 

@@ -53,7 +53,6 @@ class PlacementNetwork : public Tracked {
 class CachingNetwork : public Component {
  public:
   Event<bool> onReady;  ///< when it starts; whether it has anything to serve
-  Event<> onInterstitialShown;
   Event<> onInterstitialGone;
   Event<> onVideoWatched;  ///< to its end; it is closed next
   Event<> onVideoClosed;

@@ -32,7 +32,7 @@ class GamesService {
   struct Score {
     std::string player;
     int64_t points = 0;
-    int64_t day = 0;  ///< since 1970, UTC
+    std::string date;  ///< as "2025-06-15", UTC
   };
 
   static constexpr std::string_view kFileName = "achievements.db";

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/core/event.h"
 
 namespace tarvik {
+
+class Texture;
 
 /// Web and mail addresses, which other programs open.
 namespace Links {
@@ -27,6 +30,9 @@ struct Content {
   std::string title;
   std::string text;
   std::string imagePath;  ///< a PNG file
+
+  /// Null when the file cannot be read.
+  std::shared_ptr<Texture> LoadImage() const;
 };
 
 void Open(const Content& content);

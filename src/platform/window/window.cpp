@@ -15,9 +15,11 @@
 
 #include "platform/core/errors.h"
 #include "platform/core/format.h"
+#include "platform/core/log.h"
 #include "platform/input/input.h"
 #include "platform/render/graphics.h"
 #include "platform/scene/engine.h"
+#include "platform/services/sharing.h"
 #include "platform/window/detail/system_events.h"
 
 namespace tarvik {
@@ -74,6 +76,10 @@ SDL_Window* OpenWindow(const char* title, bool fullscreen) {
                           Screen::Height(), flags);
 }
 
+void OpenInSystem(const std::string& address) {
+  if (SDL_OpenURL(address.c_str()) != 0) Log::Warning("Cannot open {0}: {1}", address, SDL_GetError());
+}
+
 /// Mesa keeps a little memory in its globals, which looks leaked once its driver is unloaded.
 void KeepDriverForLeakCheck() {
 #ifdef __SANITIZE_ADDRESS__
@@ -113,6 +119,7 @@ Window::Window(const char* title, bool fullscreen) : handles(std::make_unique<Ha
   KeepDriverForLeakCheck();
   SDL_GL_SetSwapInterval(1);
   Graphics::AttachWindow();
+  Links::OnOpen().Add(&OpenInSystem);
 }
 
 Window::~Window() { Graphics::DetachWindow(); }

@@ -72,7 +72,7 @@ class AdsManagerV2 : public Component, public PlacementListener {
   Ref<CachingNetwork> secondNetwork;
   size_t currentAdTypeIndex = 0;
   bool itsTimeToShowAds = true;
-  float adsTimer = 0;  ///< seconds until it is
+  double adsTimer = 0;  ///< seconds until it is
   VoidDelegate tempRewardWatchedDelegate;
   bool ombrelAdsZoneIsReady = false;
   bool ombrelAdsZoneV4VCIsReady = false;

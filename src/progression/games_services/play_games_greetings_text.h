@@ -11,7 +11,7 @@ class PlayGamesGreetingsText : public Component {
  public:
   bool localized = true;    ///< the two texts below are ids of the language document
   std::string textFormat;   ///< with a place for the name
-  std::string defaultName;  ///< while nobody is signed in
+  std::string defaultName;  ///< while nobody is signed in, or the player has no name
 
  private:
   void OnEnable() override;
