@@ -12,6 +12,8 @@
 #include "data/catalogs/load_catalogs.h"
 #include "hunt/layers.h"
 #include "platform/scene/scenes.h"
+#include "progression/ads/ads_settings_v2.h"
+#include "progression/games_services/games_settings.h"
 
 namespace tarvik {
 namespace {
@@ -36,6 +38,8 @@ void RegisterScenes() {
 
 void RegisterGame() {
   LoadCatalogs();
+  Drumo::AdsSettingsV2::Instance();
+  GamesSettings::Instance();
   Layer::SetPhysicsRules();
   RegisterResources();
   RegisterScenes();

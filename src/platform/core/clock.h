@@ -14,7 +14,7 @@ struct Clock {
   float delta = 0;
   float realDelta = 0;
   float scale = 1;
-  bool held = false;  ///< something covers the game, which stands still whatever its own scale
+  bool held = false;  ///< something covers the game, which is still and silent meanwhile
   int64_t frame = 0;
   bool inPhysicsStep = false;
   std::optional<int64_t> utcTicksAtStart;

@@ -9,7 +9,8 @@ namespace tarvik {
 /// are not there yet, the advert's screen and the games service, which last for the run.
 void AddAppServices();
 
-/// The scene's `ShopBehaviour` and its dialog, on a canvas of its own in front of the scene's.
+/// The scene's `ShopBehaviour` and its dialog, on a canvas in front of the scene's own. The scene's
+/// `PlayerMoney` must be there already.
 void AddMoneyShop();
 
 /// Adds round buttons for the achievements, the leaderboard, rating and sharing to `buttons`, a row

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/clock.h"
+#include "platform/core/service.h"
 #include "platform/scene/engine.h"
 
 namespace tarvik {
@@ -41,7 +43,7 @@ void Mixer::Update() {
   for (Voice& voice : voices) Advance(voice);
   StopIf(HasEnded);
   if (!device) return;
-  device->SetVolume(volume);
+  device->SetVolume(Service<Clock>().held ? 0 : volume);
   const Pose ears = listeners.empty() ? Pose() : listeners.back()->Object().WorldPose();
   for (Voice& voice : voices) Sound(voice, ears);
 }
