@@ -20,6 +20,8 @@
 #include "platform/ui/controls/slider.h"
 #include "platform/vehicle/car_controller.h"
 #include "platform/vehicle/vehicle_settings.h"
+#include "progression/ads/ads_shower.h"
+#include "progression/analytics/analytics_event.h"
 #include "vehicles/car/car_spawn_point.h"
 #include "vehicles/car/kova_enter_exit_car.h"
 #include "vehicles/car/vehicle_manager.h"
@@ -31,7 +33,8 @@ namespace tarvik {
 namespace {
 
 void TellRoom(std::string_view format, const auto&... arguments) {
-  EventManager::OnLogMessage({Format(format, Net().LocalPlayer()->nickname, arguments...), kYellow, false});
+  EventManager::OnLogMessage(
+      {Format(format, Net().LocalPlayer()->nickname, arguments...), kYellow, false});
 }
 
 }  // namespace
@@ -46,7 +49,8 @@ void GameController::OnEnable() {
     carSpawn = Find<CarSpawnPoint>();
     PlayerController = Find<tarvik::PlayerController>();
     trapPlacer = Find<TrapPlacer>();
-    if (PlayerController) playerFlashLight = PlayerController->Object().GetInChildren<Light>(Inactive::Include);
+    if (PlayerController)
+      playerFlashLight = PlayerController->Object().GetInChildren<Light>(Inactive::Include);
   }
   VehicleSettings::Instance().inputMode = VehicleSettings::InputMode::Touch;
   Subscribe();
@@ -74,11 +78,13 @@ void GameController::OnDisable() {
 
 void GameController::ReportEquipment() {
   const HuntingGunsSettings::GunState& gun = GunHanddle::ChosenGun();
-  const std::string skin = gun.CurrentSkinIndex() == 0 ? "none" : gun.CurrentSkin().texture.Load()->name;
-  Analytics::Send("use_car", {{"car", PlayerInfo::CurrentCar().value_or("")}});
-  Analytics::Send("use_gun", {{"gun", gun.id}});
-  Analytics::Send("use_trailer", {{"trailer", PlayerInfo::CurrentTrailer().value_or("")}});
-  Analytics::Send("use_skin", {{"skin", Format("{0} : {1}", gun.id, skin)}});
+  const std::string skin =
+      gun.CurrentSkinIndex() == 0 ? "none" : gun.CurrentSkin().texture.Load()->name;
+  Analytics::Send(AnalyticsEvent::USE_CAR, {{"car", PlayerInfo::CurrentCar().value_or("")}});
+  Analytics::Send(AnalyticsEvent::USE_GUN, {{"gun", gun.id}});
+  Analytics::Send(AnalyticsEvent::USE_TRAILER,
+                  {{"trailer", PlayerInfo::CurrentTrailer().value_or("")}});
+  Analytics::Send(AnalyticsEvent::USE_SKIN, {{"skin", Format("{0} : {1}", gun.id, skin)}});
 }
 
 void GameController::OnStart() {
@@ -100,11 +106,13 @@ void GameController::ShowTonnage() { uiHolder->tonnageSlider->SetMaxValue(Tonnag
 
 void GameController::ShowDamage(bool shown) {
   // Off first, so that an overlay that is fading out starts afresh.
-  for (SceneObject& overlay : {uiHolder->damageImage, uiHolder->damageUI}) overlay.SetActive(false).SetActive(shown);
+  for (SceneObject& overlay : {uiHolder->damageImage, uiHolder->damageUI})
+    overlay.SetActive(false).SetActive(shown);
 }
 
 bool GameController::IsPlayerInCar() const {
-  return PlayerController && PlayerController->carNear && PlayerController->Object().IsUnder(PlayerController->carNear->Object());
+  return PlayerController && PlayerController->carNear &&
+         PlayerController->Object().IsUnder(PlayerController->carNear->Object());
 }
 
 void GameController::InteractWithFocusedObjects() {
@@ -153,7 +161,8 @@ void GameController::SetHeadlights(bool on) {
 }
 
 void GameController::OpenCloseCar() {
-  if (PlayerController && PlayerController->carNear) PlayerController->carNear->OpenCloseCar(PlayerController);
+  if (PlayerController && PlayerController->carNear)
+    PlayerController->carNear->OpenCloseCar(PlayerController);
 }
 
 void GameController::OnPlayerInCar(bool inCar) {
@@ -181,7 +190,11 @@ void GameController::GlobalEvents_onPlayerUnloadTrunk(int unloadedCost) {
 }
 
 void GameController::GlobalEvents_onAnimalPickedUp(Animal& animal) {
-  if (GameData::IsOnline()) TellRoom(GetAnimalFormat, NameOf(animal.animalType), animal.reward.rewardMoney);
+  if (GameData::IsOnline()) {
+    TellRoom(GetAnimalFormat, NameOf(animal.animalType), animal.reward.rewardMoney);
+  } else if (const auto adverts = Drumo::AdsShower::Instance()) {
+    adverts->ShowAd();
+  }
 }
 
 void GameController::GlobalEvents_onPlayerHit(Ref<Animal> /*animal*/, int damage) {

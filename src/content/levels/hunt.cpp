@@ -2,6 +2,7 @@
 
 #include "content/levels/online_hunt.h"
 #include "content/screens/hunt/hunt_screen.h"
+#include "content/screens/services/services.h"
 #include "content/sound/sounds.h"
 #include "content/templates/player_template.h"
 #include "data/catalogs/cars_settings.h"
@@ -23,6 +24,8 @@
 #include "platform/audio/audio_source.h"
 #include "platform/physics/collider.h"
 #include "platform/vehicle/chase_camera.h"
+#include "progression/analytics/analytics_senders.h"
+#include "progression/games_services/play_games_achievements.h"
 #include "vehicles/car/car_spawn_point.h"
 #include "vehicles/haulage/car_trunk.h"
 
@@ -39,6 +42,8 @@ void AddRules() {
 
   SceneObject::Create("Hub").Add<GlobalEvents>();
   SceneObject::Create("Statistics").Add<UserStatistics>();
+  SceneObject::Create("Analytics").Add<OmbrelAnalyticsManager>();
+  SceneObject::Create("Achievements").Add<PlayGamesAchievements>();
   SceneObject::Create("Trunk").Add<CarTrunkController>();
   SceneObject& purse = SceneObject::Create("Money");
   purse.Add<AudioSource>().clip = Sounds::Load(Sounds::kCoins);
@@ -54,7 +59,9 @@ ChaseCamera& AddCarCamera() {
 
 /// The button is offered to a player who is there, walking or driving, with something to unload.
 void AddUnloadPlace(const HuntSite& site, GameController& game, Button& button) {
-  SceneObject& place = SceneObject::Create("UnloadPlace").SetPosition(site.unloadPlace + kUp * 2.f).SetLayer(Layer::Zone);
+  SceneObject& place = SceneObject::Create("UnloadPlace")
+                           .SetPosition(site.unloadPlace + kUp * 2.f)
+                           .SetLayer(Layer::Zone);
   place.Add<SphereCollider>(site.unloadRadius).SetTrigger();
   CarTrunkController& trunk = Find<CarTrunkController>();
   trunk.onTrunkHasLoot.Add(place.Add<UnloadPlace>(), &UnloadPlace::SetHighlited);
@@ -75,7 +82,8 @@ void AddUnloadPlace(const HuntSite& site, GameController& game, Button& button) 
 }
 
 void AddWaysOut(SceneObject& column, GameUIHolder& holder, Look restart) {
-  TextButton(column, "Restart", "hunt_restart", restart, Icon::Refresh)->onClick.Add(holder, &GameUIHolder::OnRestartButtonPressed);
+  TextButton(column, "Restart", "hunt_restart", restart, Icon::Refresh)
+      ->onClick.Add(holder, &GameUIHolder::OnRestartButtonPressed);
   TextButton(column, "ToGarage", "hunt_to_garage", Look::Plain, Icon::Home)->onClick.Add([] {
     Drumo::SceneLoader::LoadScene(kGarageScene, true, true);
   });
@@ -88,11 +96,14 @@ void AddLoneHunter(const HuntSite& site, GameController& game, const HuntScreen&
   // The HUD and the controller take him as he is once he has woken.
   hunter.SetSiblingIndex(game.Object().SiblingIndex());
 
-  SceneObject& parking = SceneObject::Create("CarSpawn").SetWorldPose({site.start.car + kUp * 0.15f, site.start.player.rotation});
+  SceneObject& parking =
+      SceneObject::Create("CarSpawn")
+          .SetWorldPose({site.start.car + kUp * 0.15f, site.start.player.rotation});
   CarSpawnPoint& point = parking.Add<CarSpawnPoint>();
   point.defaultCarId = point.carId = CarsSettings::Instance().cars.front().id;
   // A save that names a car we do not have must not leave him on foot for good.
-  point.spawnCustomCar = PlayerInfo::CurrentCar() && !CarsSettings::Instance().FindById(PlayerInfo::CurrentCar());
+  point.spawnCustomCar =
+      PlayerInfo::CurrentCar() && !CarsSettings::Instance().FindById(PlayerInfo::CurrentCar());
 
   AddWaysOut(screen.pauseActions, screen.holder, Look::Plain);
   AddWaysOut(screen.deathBody, screen.holder, Look::Primary);
@@ -102,6 +113,7 @@ void AddLoneHunter(const HuntSite& site, GameController& game, const HuntScreen&
 
 void BuildHunt(const HuntSite& site) {
   AddRules();
+  AddAppServices();
   GameController& game = SceneObject::Create("Game").Add<GameController>();
   game.enableFlashLights = true;
   ChaseCamera& carCamera = AddCarCamera();

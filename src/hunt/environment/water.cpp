@@ -6,6 +6,7 @@
 #include "platform/render/renderer.h"
 #include "platform/services/analytics.h"
 #include "platform/ui/image.h"
+#include "progression/analytics/analytics_event.h"
 
 namespace tarvik {
 
@@ -27,7 +28,7 @@ void DrowningController::SetDrowning(bool value) {
 void DrowningController::OnDrowned() {
   SetDrowning(false);
   onDrowned.Raise();
-  Analytics::Send("player_drowned");
+  Analytics::Send(AnalyticsEvent::PLAYER_DROWN);
 }
 
 void DrowningController::OnFrame() {

@@ -13,6 +13,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/services/analytics.h"
+#include "progression/analytics/analytics_event.h"
 #include "vehicles/car/kova_enter_exit_car.h"
 
 namespace tarvik {
@@ -51,7 +52,8 @@ void PlayerController::OnWithinReach(Collider& other) {
   if (globalEvents && interactiveLayers.Contains(object.Layer())) {
     const Ref<InteractiveObject> usable = object.GetInParents<InteractiveObject>();
     auto& focused = globalEvents->focusedObjects;
-    if (usable && !std::ranges::count(focused, usable) && usable->CanInteract()) focused.push_back(usable);
+    if (usable && !std::ranges::count(focused, usable) && usable->CanInteract())
+      focused.push_back(usable);
   }
   // While he drives, his own car stays the near one whatever he passes.
   if (carLayer.Contains(object.Layer()) && !(carNear && Object().IsUnder(carNear->Object()))) {
@@ -61,8 +63,10 @@ void PlayerController::OnWithinReach(Collider& other) {
 
 void PlayerController::OnOutOfReach(Collider& other) {
   const SceneObject& object = other.Object();
-  if (IsLocal && globalEvents) std::erase(globalEvents->focusedObjects, object.GetInParents<InteractiveObject>());
-  if (carLayer.Contains(object.Layer()) && !(carNear && Object().IsUnder(carNear->Object()))) carNear = nullptr;
+  if (IsLocal && globalEvents)
+    std::erase(globalEvents->focusedObjects, object.GetInParents<InteractiveObject>());
+  if (carLayer.Contains(object.Layer()) && !(carNear && Object().IsUnder(carNear->Object())))
+    carNear = nullptr;
 }
 
 void PlayerController::OnPlayerDead() {
@@ -70,9 +74,10 @@ void PlayerController::OnPlayerDead() {
     fpsController->GunView->Object().SetActive(false);
     fpsController->SetEnabled(false);
     const SceneObject& holder = fpsController->FPSmain;
-    deadPose = {holder.Position() - kUp * 0.5f, Euler(-90, holder.EulerAngles().y, holder.EulerAngles().z)};
+    deadPose = {holder.Position() - kUp * 0.5f,
+                Euler(-90, holder.EulerAngles().y, holder.EulerAngles().z)};
   }
-  Analytics::Send("player_dead");
+  Analytics::Send(AnalyticsEvent::PLAYER_DEAD);
 }
 
 void PlayerController::Ressurect() {
@@ -109,19 +114,22 @@ void PlayerController::SetPosition(Ref<SceneObject> holder, Vec3 position, Quat 
   Object().SetRotation(rotation);
 }
 
-void PlayerController::GetInRemote(bool getIn, Ref<SceneObject> holder, Vec3 position, Vec3 rotation) {
+void PlayerController::GetInRemote(bool getIn, Ref<SceneObject> holder, Vec3 position,
+                                   Vec3 rotation) {
   getIn ? SetPosition(holder, position, rotation) : SetPosition(holder, position, kIdentity);
 }
 
 void PlayerAttackEntity::OnCreate() {
   controller = Object().Get<PlayerController>();
   if (!controller->photonView) return;
-  controller->photonView->On(Calls::DoDamageToPlayer, this, [this](int damage, int viewID, const MessageInfo& info) {
-    const Ref<NetworkView> view = Net().FindView(viewID);
-    const Ref<Animal> animal = view ? view->Object().Get<Animal>() : nullptr;
-    if (!animal || !view->IsFromOwner(info)) return Log::Warning("A bite by the unknown animal {0} was dropped", viewID);
-    if (!controller->IsDead) DoDamage(std::clamp(damage, 0, controller->maxHealth), animal);
-  });
+  controller->photonView->On(
+      Calls::DoDamageToPlayer, this, [this](int damage, int viewID, const MessageInfo& info) {
+        const Ref<NetworkView> view = Net().FindView(viewID);
+        const Ref<Animal> animal = view ? view->Object().Get<Animal>() : nullptr;
+        if (!animal || !view->IsFromOwner(info))
+          return Log::Warning("A bite by the unknown animal {0} was dropped", viewID);
+        if (!controller->IsDead) DoDamage(std::clamp(damage, 0, controller->maxHealth), animal);
+      });
 }
 
 bool PlayerAttackEntity::IsDead() const { return !IsActiveAndEnabled() || controller->health <= 0; }

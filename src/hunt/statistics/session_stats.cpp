@@ -5,6 +5,8 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/format.h"
 #include "platform/ui/text.h"
+#include "progression/games_services/games_settings.h"
+#include "progression/games_services/play_games_instance.h"
 
 namespace tarvik {
 
@@ -23,6 +25,9 @@ void SessionStats::OnAnimalPickedUp(Animal& animal) {
     stat->second.totalReward += animal.reward.rewardMoney;
     Total += animal.reward.rewardMoney;
     if (const auto source = Object().Get<AudioSource>()) source->Play();
+    if (const auto games = PlayGamesInstance::Instance()) {
+      games->ReportScore(GamesSettings::Instance().huntLeaderboard, Total);
+    }
   }
   UpdateStatsGUI();
 }

@@ -6,6 +6,7 @@
 #include "hunt/traps/trap.h"
 #include "platform/physics/physics.h"
 #include "platform/services/analytics.h"
+#include "progression/analytics/analytics_event.h"
 
 namespace tarvik {
 namespace {
@@ -38,7 +39,7 @@ void TrapPlacer::Place() {
   placeTimer->onFinished.Clear();
   placeTimer->onFinished.Add(this, [this] {
     PlaceNew();
-    Analytics::Send("place_trap");
+    Analytics::Send(AnalyticsEvent::PLACE_TRAP);
   });
 }
 
@@ -51,7 +52,8 @@ void TrapPlacer::OnPhysicsStep() {
 
 Ref<Trap> TrapPlacer::PlaceNew() {
   Ref<Trap> trap;
-  if (const auto hit = Physics::CastRay({Object().Position() + kUp * kRayLift, -kUp}, kInfinity, groundLayers)) {
+  if (const auto hit =
+          Physics::CastRay({Object().Position() + kUp * kRayLift, -kUp}, kInfinity, groundLayers)) {
     trap = Instantiate(trapTemplate, {hit->point, FromToRotation(kUp, hit->normal)}).Get<Trap>();
     trap->onActivateStateChanged.Add(this, &TrapPlacer::OnTrapStateChanged);
   }
@@ -67,7 +69,7 @@ void TrapPlacer::Finish(bool placed) {
 void TrapPlacer::OnTrapStateChanged(bool activated) {
   if (!activated) return;
   onEnyTrapActivated.Raise();
-  Analytics::Send("reactivate_trap");
+  Analytics::Send(AnalyticsEvent::TRAP_REACTIVATED);
 }
 
 }  // namespace tarvik
