@@ -3,6 +3,7 @@
 #include "content/art/lodge/barn.h"
 #include "content/screens/garage/garage_menu.h"
 #include "content/screens/garage/garage_view.h"
+#include "content/screens/services/services.h"
 #include "content/sound/sounds.h"
 #include "content/templates/garage_templates.h"
 #include "data/locale/lang_manager.h"
@@ -60,6 +61,8 @@ void BuildGarage() {
   AddPurse();
   BuildBarn(SceneObject::Create("Barn"));
   AddCamera(AddController());
+  AddAppServices();
+  AddMoneyShop();
   BuildGarageMenu();
 }
 

@@ -1,11 +1,13 @@
 #include "content/screens/garage/garage_menu.h"
 
 #include "content/screens/garage/garage_pages.h"
+#include "content/screens/services/services.h"
 #include "data/save/player_money.h"
 #include "progression/badges/update_ui.h"
 #include "progression/garage/garage_controller.h"
 #include "progression/garage/garage_gui_controller.h"
 #include "progression/garage/mouse_orbit_improved.h"
+#include "progression/shop/shop_behaviour.h"
 
 namespace tarvik {
 namespace {
@@ -116,6 +118,8 @@ void BuildGarageMenu() {
   AddCarsPage(menu, gui);
   AddCharactersPage(menu, gui);
   AddLevelsPage(menu);
+  menu.AddTile("OpenShop", "shop_tile", Icon::Cart)->onClick.Add(&ShopBehaviour::Show);
+  AddServiceMenu(menu.rail);
   AddSettings(menu);
   AddQuit(menu);
 }

@@ -4,6 +4,7 @@
 #include "content/screens/kit/motions.h"
 #include "content/screens/services/service_screens.h"
 #include "data/app/back_button.h"
+#include "platform/core/format.h"
 #include "platform/render/picture.h"
 #include "platform/scene/resources.h"
 #include "platform/services/house_advert.h"
@@ -63,7 +64,9 @@ void AddPoster(SceneObject& parent, const Poster& poster) {
 
   const auto stage = Area(row, "Stage").Grow();
   Shape(stage, "Sun", kWhite.WithAlpha(0.16f)).Size(440, 440).At(Anchor::kCenter);
-  Picture(stage, "Picture", PictureOf(poster.subject, {.width = 768, .height = 600})).Fill().Add<PopIn>();
+  Picture(stage, "Picture", PictureOf(poster.subject, {.width = 768, .height = 600}))
+      .Fill()
+      .Add<PopIn>();
 }
 
 }  // namespace
@@ -78,9 +81,10 @@ void BuildAdvertScreen() {
   view.advert->onEnded.Add(view, &AdvertView::Hide);
 
   view.posters = Area(cover, "Posters");
-  for (const Poster& poster : {Poster{"advert_online", Color::Hex(0x3F7A63), AnimalModelOf("Stag")},
-                               {"advert_cars", Color::Hex(0x3F6F96), Resources::LoadTemplate("Models/Cars/truck")},
-                               {"advert_lands", Color::Hex(0xA8603A), AnimalModelOf("Elephant")}}) {
+  for (const Poster& poster :
+       {Poster{"advert_online", Color::Hex(0x3F7A63), AnimalModelOf("Stag")},
+        {"advert_cars", Color::Hex(0x3F6F96), Resources::LoadTemplate("Models/Cars/truck")},
+        {"advert_lands", Color::Hex(0xA8603A), AnimalModelOf("Elephant")}}) {
     AddPoster(view.posters, poster);
   }
 

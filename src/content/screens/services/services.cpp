@@ -3,6 +3,7 @@
 #include "content/screens/services/service_screens.h"
 #include "data/locale/lang_manager.h"
 #include "data/save/player_money.h"
+#include "platform/core/format.h"
 #include "platform/services/house_advert.h"
 #include "progression/ads/ads_shower.h"
 #include "progression/games_services/games_settings.h"
@@ -22,7 +23,10 @@ constexpr int kVideoReward = 100;
 void AddVideoOffer(SceneObject& parent, ShopBehaviour& shop) {
   const auto offer = Strip(parent, "Offer").Pad(Theme::kPadding).Gap(18);
   Symbol(offer, "Icon", Icon::Coins, 56).Tint(Theme::kAccent);
-  Label(offer, "Reward", Verbatim(Format("+{0}", kVideoReward)), TextStyle::Display).Tint(Theme::kAccent).Grow()->fontSize = 56;
+  Label(offer, "Reward", Verbatim(Format("+{0}", kVideoReward)), TextStyle::Display)
+      .Tint(Theme::kAccent)
+      .Grow()
+      ->fontSize = 56;
   TextButton(offer, "Watch", "shop_watch", Look::Primary, Icon::Video)
       .Width(290)
       ->onClick.Add(shop, [](ShopBehaviour& self) { self.ShowRewardedAd(kVideoReward); });
@@ -33,7 +37,8 @@ void AddVideoOffer(SceneObject& parent, ShopBehaviour& shop) {
 void AddAppServices() {
   if (!HouseAdvert::Instance()) BuildAdvertScreen();
   if (!PlayGamesInstance::Instance()) SceneObject::Create("GamesService").Add<PlayGamesInstance>();
-  SceneObject::Create("Adverts").Add<Drumo::AdsShower>().type = Drumo::AdsShower::AdShowType::MANUALLY;
+  SceneObject::Create("Adverts").Add<Drumo::AdsShower>().type =
+      Drumo::AdsShower::AdShowType::MANUALLY;
 }
 
 void AddMoneyShop() {
@@ -42,7 +47,8 @@ void AddMoneyShop() {
   auto& shop = screen.Add<ShopBehaviour>();
   shop.gui = dialog.group;
   shop.gui->fade = false;
-  Find<PlayerMoney>()->onMoneyUpdate.Add(*Readout(dialog.tools, "Balance", Icon::Coins), &Text::SetText);
+  Find<PlayerMoney>()->onMoneyUpdate.Add(*Readout(dialog.tools, "Balance", Icon::Coins),
+                                         &Text::SetText);
   Label(dialog.body, "Hint", "shop_hint", TextStyle::Paragraph);
   AddVideoOffer(dialog.body, shop);
 }
@@ -53,11 +59,16 @@ void AddServiceMenu(SceneObject& buttons) {
   AddLeaderboardPage(screen);
   AddShareSheet(screen);
 
-  const auto entry = [&](std::string name, Icon icon) { return IconButton(buttons, std::move(name), icon, Look::Plain); };
+  const auto entry = [&](std::string name, Icon icon) {
+    return IconButton(buttons, std::move(name), icon, Look::Plain);
+  };
   auto& games = screen.Add<PlayGamesInstanceHelper>();
   games.connectedLeaderboard = GamesSettings::Instance().huntLeaderboard;
-  entry("OpenAchievements", Icon::Trophy)->onClick.Add(games, &PlayGamesInstanceHelper::ShowAchievements);
-  entry("OpenLeaderboard", Icon::Chart)->onClick.Add(games, [](PlayGamesInstanceHelper& self) { self.ShowLeaderboard(); });
+  entry("OpenAchievements", Icon::Trophy)
+      ->onClick.Add(games, &PlayGamesInstanceHelper::ShowAchievements);
+  entry("OpenLeaderboard", Icon::Chart)->onClick.Add(games, [](PlayGamesInstanceHelper& self) {
+    self.ShowLeaderboard();
+  });
   AddRatingDialog(screen, entry("OpenRating", Icon::Star));
   entry("OpenShare", Icon::Share)->onClick.Add(screen.Add<NativeShare>(), [](NativeShare& self) {
     self.messageFormat = Localized("share_message");
