@@ -113,12 +113,12 @@ void BuildGarageMenu() {
   gui.mainUI = menu.home;
   AddNameField(menu, gui);
   Balance(menu.corner);
+  IconButton(menu.corner, "OpenShop", Icon::Plus, Look::Plain)->onClick.Add(&ShopBehaviour::Show);
 
   AddGunsPage(menu);
   AddCarsPage(menu, gui);
   AddCharactersPage(menu, gui);
   AddLevelsPage(menu);
-  menu.AddTile("OpenShop", "shop_tile", Icon::Cart)->onClick.Add(&ShopBehaviour::Show);
   AddServiceMenu(menu.rail);
   AddSettings(menu);
   AddQuit(menu);
