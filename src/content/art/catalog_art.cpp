@@ -16,7 +16,7 @@ namespace {
 using Build = std::function<void(SceneObject&)>;
 
 constexpr PictureOptions kGunPicture{
-    .width = 512, .height = 192, .viewAngles = {6, 266, 0}, .margin = 0.03f};
+    .width = 896, .height = 336, .viewAngles = {6, 266, 0}, .margin = 0.03f};
 constexpr PictureOptions kVehiclePicture{.width = 384, .height = 256};
 constexpr PictureOptions kClothesPicture{.viewAngles = {10, 205, 0}, .margin = 0.08f};
 

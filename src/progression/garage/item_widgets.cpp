@@ -1,5 +1,7 @@
 #include "progression/garage/item_widgets.h"
 
+#include "data/locale/localized_text.h"
+
 namespace tarvik {
 
 Event<>& ItemButton::FreshClick() {
@@ -30,6 +32,9 @@ void ItemPanel::LockState(LockType type, bool unlocked) {
 void ItemPanel::Show(const CatalogEntry& entry, bool inUse) {
   buttonSelect->Object().SetActive(entry.IsOwned());
   buttonSelect->interactable = !inUse;
+  buttonSelect->Object()
+      .GetInChildren<Drumo::Locale::LocalizedText>()
+      ->SetTextID(inUse ? "garage_selected" : "garage_select");
   LockState(entry.lockType, entry.Unlocked());
   moneyPriceText->SetText(std::to_string(entry.cost));
 }

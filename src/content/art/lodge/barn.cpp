@@ -55,7 +55,7 @@ void Floor(MeshBuilder& mesh) {
       const float end = std::min(z + random.Float(2.5f, 5), kBarnReach);
       mesh.Paint(kTimber.Shaded(0.6f));
       slab({x + kBoard - kSeam, 0, z}, {x + kBoard, 0, end});
-      mesh.Paint(Color::Hex(0x8F623C).Shaded(random.Float(0.86f, 1.1f)));
+      mesh.Paint(Color::Hex(0x7F5C3E).Shaded(random.Float(0.86f, 1.1f)));
       slab({x, 0, z}, {x + kBoard - kSeam, 0, end});
       z = end;
     }
@@ -121,7 +121,7 @@ void Cable(MeshBuilder& mesh) {
 
 void Bulbs(MeshBuilder& mesh, float radius) {
   for (int i = 0; i < kBulbs; ++i) {
-    mesh.Ellipsoid(OnFestoon((2.f * i + 1) / kBulbs - 1) - kUp * 0.09f, Vec3(radius), 8, 4);
+    mesh.Ellipsoid(OnFestoon((2.f * i + 1) / kBulbs - 1) - kUp * 0.09f, Vec3(radius), 6, 3);
   }
 }
 
@@ -190,7 +190,7 @@ void FurnishDoor(SceneObject& wall) {
 void FurnishHearth(SceneObject& wall) {
   SceneObject& fireplace = Put(wall, "Fireplace", Fireplace, kZero);
   AddShell(fireplace, "Flames", Flames, Material::Unlit());
-  fireplace.Child(0).Add<Flicker>(AddLamp(wall, {0, 1.2f, 2.2f}, Color::Hex(0xFF9440), 1.5f, 8));
+  fireplace.Child(0).Add<Flicker>(AddLamp(wall, {0, 1.2f, 2.2f}, Color::Hex(0xFF9440), 1.3f, 8));
   Put(wall, "Antlers", Antlers, {0, 3.3f, 0.58f});
   Put(wall, "Woodpile", Woodpile, {2.9f, 0, 0.1f});
   Put(wall, "Rug", Rug, {0, 0, 3.2f});
@@ -206,10 +206,11 @@ void FurnishArmoury(SceneObject& wall) {
     BuildGunModel(pegs.SetLocalScale(Vec3(1.4f)), gun.kind);
     height += kRackStep;
   }
+  for (Renderer& part : rack.GetAllInChildren<Renderer>()) part.castsShadows = &part.Object() == &rack;
   Put(wall, "Map", WallMap, {-2.9f, 2.9f, 0.05f});
   Put(wall, "Target", Target, {2.8f, 3, 0});
   Put(wall, "Crates", Crates, {2.9f, 0, 0.9f});
-  AddLamp(wall, {0, 3.6f, 2.5f}, kLamplight, 1, 9);
+  AddLamp(wall, {0, 3.6f, 2.5f}, kLamplight, 0.6f, 9);
 }
 
 void FurnishWorkshop(SceneObject& wall) {
@@ -217,7 +218,7 @@ void FurnishWorkshop(SceneObject& wall) {
   Put(wall, "ToolChest", ToolChest, {-2.5f, 0, 0.1f});
   Put(wall, "Antlers", Antlers, {0.6f, 3.7f, 0});
   PutWindow(wall, -2.6f);
-  AddLamp(wall, {0, 3.4f, 2.5f}, kLamplight, 1, 9);
+  AddLamp(wall, {0, 3.4f, 2.5f}, kLamplight, 0.7f, 9);
 }
 
 void FurnishStore(SceneObject& wall) {
@@ -243,8 +244,8 @@ void AddOutdoors(SceneObject& root) {
   auto& spruces = root.AddChild("Spruces").Add<InstancedRenderer>(Plants::Spruce());
   spruces.castsShadows = false;
   RandomStream random(9);
-  for (int tree = 0; tree < 70; ++tree) {
-    const Vec3 place{(tree % 2 ? 1 : -1) * random.Float(5, 60), 0, random.Float(-95, -32)};
+  for (int tree = 0; tree < 110; ++tree) {
+    const Vec3 place{(tree % 2 ? 1 : -1) * random.Float(4, 70), 0, random.Float(-80, -28)};
     spruces.Add(Compose(place, Euler(0, tree * 50, 0), Vec3(random.Float(0.6f, 1))));
   }
 }
@@ -252,13 +253,13 @@ void AddOutdoors(SceneObject& root) {
 void AddLighting(SceneObject& root) {
   Light& key = root.AddChild("Skylight", kZero, Euler(52, 245, 0)).Add<Light>(Light::Kind::Directional);
   key.color = Color::Hex(0xFFE8C8);
-  key.intensity = 0.5f;
+  key.intensity = 0.52f;
   key.shadowStrength = 1;
-  AddLamp(root, {0.5f, 4.5f, 4.5f}, Color::Hex(0xFFF0D8), 1.2f, 11);
+  AddLamp(root, {0.5f, 4.5f, 4.5f}, Color::Hex(0xFFF0D8), 0.75f, 11);
 
   Environment& air = Environment::Current();
   air.ambientColor = Color::Hex(0xFFEBD8);
-  air.ambientIntensity = 0.5f;
+  air.ambientIntensity = 0.44f;
   air.fogColor = Color::Hex(0xFFCF96);
   air.fogDensity = 0.007f;
   air.shadowDistance = 24;

@@ -156,7 +156,7 @@ void Shelves(MeshBuilder& mesh) {
 void GunRack(MeshBuilder& mesh) {
   mesh.Paint(kTimber).Box({0, 0.42f, 0.28f}, {2.3f, 0.84f, 0.56f}, 0.02f);
   mesh.Box({0, 3, 0.14f}, {2.4f, 0.12f, 0.3f}, 0.02f);
-  mesh.Paint(Color::Hex(0xD8C398)).Box({0, 1.9f, 0.03f}, {2.1f, 2.15f, 0.06f});
+  mesh.Paint(Color::Hex(0xB9A57E)).Box({0, 1.9f, 0.03f}, {2.1f, 2.15f, 0.06f});
   mesh.Mirrored([&] {
     mesh.Paint(kTimber).Box({1.1f, 1.9f, 0.1f}, {0.1f, 2.15f, 0.2f});
     mesh.Paint(kPlank).Box({0.55f, 0.42f, 0.57f}, {0.95f, 0.62f, 0.03f}, 0.01f);

@@ -7,7 +7,7 @@
 namespace tarvik::Furniture {
 
 inline constexpr Color kTimber = Color::Hex(0x5B3A22);
-inline constexpr Color kPlank = Color::Hex(0xB07A48);
+inline constexpr Color kPlank = Color::Hex(0xA5774D);
 inline constexpr Color kStone = Color::Hex(0x8C857B);
 inline constexpr Color kIron = Color::Hex(0x33373A);
 inline constexpr Color kLamplight = Color::Hex(0xFFDC96);

@@ -25,7 +25,7 @@ void AddTrailerRow(SceneObject& list, const std::string& id) {
 }
 
 Piece<LineLayout> TrailersPanel(const Window& page, GarageGuiController& gui) {
-  const auto panel = SidePanel(page, "Trailers").Size(500, 540);
+  const auto panel = SidePanel(page, "Trailers").Size(480, 512);
   Label(panel, "Title", "garage_trailers", TextStyle::Heading);
   const ScrollingList list = ScrollList(panel, "List");
   for (const auto& trailer : CarsSettings::Instance().trailers) AddTrailerRow(list.items, trailer.id);

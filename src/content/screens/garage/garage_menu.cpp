@@ -20,12 +20,13 @@ void AddOrbitSurface(SceneObject& parent) {
   surface.Object().SetSiblingIndex(0);
 }
 
-/// Darkens the foot of the picture behind the dock.
+/// Darkens the picture behind the logo and behind the dock.
 void AddShade(SceneObject& home) {
-  const auto shade = Shape(home, "Shade", Theme::kNight.WithAlpha(0.75f), 0);
-  shade->bottomTint = kWhite.WithAlpha(0);
-  shade.Box().SetAnchors(Anchor::kBottomLeft, {1, 0.3f});
-  shade.Object().Rotate({0, 0, 180});
+  const auto top = Shape(home, "TopShade", Theme::kNight.WithAlpha(0.7f), 0);
+  const auto foot = Shape(home, "FootShade", top->color, 0);
+  top->bottomTint = foot->bottomTint = kWhite.WithAlpha(0);
+  top.Box().SetAnchors({0, 0.76f}, Anchor::kTopRight);
+  foot.Box().SetAnchors(Anchor::kBottomLeft, {1, 0.3f}).Object().Rotate({0, 0, 180});
 }
 
 GarageMenu Frame() {

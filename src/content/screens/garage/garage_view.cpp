@@ -9,7 +9,7 @@ namespace {
 
 constexpr float kHunterDistance = 3.1f;  // metres
 constexpr float kFocusHeight = 0.95f;
-constexpr float kAside = 13;  // degrees
+constexpr float kAside = 14;  // degrees
 constexpr float kEasing = 3;  // as the controller eases the distance
 
 }  // namespace
@@ -27,7 +27,7 @@ void GarageView::Look(Subject newSubject) {
   garage->cameraDistanceWithTrailer = close ? kHunterDistance : trailerDistance;
   orbit->autoRotate = subject == Subject::Garage;
   if (close) orbit->SetAngle(185, 6);
-  if (subject == Subject::Vehicle) orbit->SetAngle(228, 12);
+  if (subject == Subject::Vehicle) orbit->SetAngle(234, 13);
 }
 
 void GarageView::OnStart() { Approach(1); }

@@ -21,15 +21,16 @@ float Most(auto measure) {
 
 void AddGunList(SceneObject& parent, GunsUIController& shop) {
   const ScrollingList list = ScrollList(parent, "List");
-  list.view.Grow(0).Width(300);
+  list.view.Grow(0).Width(320);
   list.items.Gap(8);
   shop.buttonsContainer = list.items;
   for (const GunState& gun : Catalog().guns) {
     const auto card = ItemCard<ButtonInfoHolder>(list.items, gun.id).Height(113);
-    card->icon = Picture(card, "Picture").Grow();
+    const auto line = Row(card, "Line").Grow().Gap(4);
+    card->icon = Picture(line, "Picture").Grow();
     card->nameText = Label(card, "Name").Align(Anchor::kCenter);
     card->nameText->fontSize = 20;
-    AddLock(card, card).At(Anchor::kBottomRight, {-10, 36});
+    AddLock(card, line).Gap(6);
   }
 }
 
@@ -95,7 +96,7 @@ Supply SupplyCard(SceneObject& parent, std::string name, const Phrase& title, Sp
   Picture(header, "Picture", std::move(picture), {44, 32});
   Label(header, "Title", title).Grow();
   return {card, Label(header, "Count", {}, TextStyle::Number),
-          BuyButton(card, "Buy", Verbatim("+1"))};
+          BuyButton(card, "Buy", Verbatim("+1"), Look::Plain)};
 }
 
 void AddSupplies(SceneObject& parent, GunsUIController& shop) {
@@ -112,7 +113,7 @@ void AddSupplies(SceneObject& parent, GunsUIController& shop) {
   traps.buy.button->onClick.Add(shop, &GunsUIController::OnTrapBought);
   if (Catalog().trap.priceType != LockType::AD) return;
   traps.buy.price.Hidden();
-  Symbol(traps.buy.button, "Video", Icon::Video).Tint(Theme::kOnAccent);
+  Symbol(traps.buy.button, "Video", Icon::Video).Tint(Theme::kAccent);
 }
 
 }  // namespace
@@ -132,7 +133,7 @@ void AddGunsPage(const GarageMenu& menu) {
   shop.mainUI = columns;
   AddGunList(columns, shop);
   SceneObject& title = AddShowcase(columns, shop);
-  const auto side = Column(columns, "Gun").Width(330);
+  const auto side = Column(columns, "Gun").Width(320);
   AddStats(side, shop);
   AddSupplies(side, shop);
   const ItemPanel& offer = shop.gunsUISettings = OfferButtons(side, title);

@@ -12,10 +12,10 @@ Piece<Text> Price(SceneObject& parent, Color ink) {
   return {row, *sum};
 }
 
-PricedButton BuyButton(SceneObject& parent, std::string name, const Phrase& phrase) {
-  const auto button = TextButton(parent, std::move(name), phrase, Look::Primary);
+PricedButton BuyButton(SceneObject& parent, std::string name, const Phrase& phrase, Look look) {
+  const auto button = TextButton(parent, std::move(name), phrase, look);
   LabelOf(button).wrap = false;
-  return {button, Price(button, Theme::kOnAccent)};
+  return {button, Price(button, look == Look::Primary ? Theme::kOnAccent : Theme::kAccent)};
 }
 
 Piece<LineLayout> AddLock(ItemButton& holder, SceneObject& parent) {
