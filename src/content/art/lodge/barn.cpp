@@ -241,7 +241,7 @@ void AddOutdoors(SceneObject& root) {
     mesh.Paint(Color::Hex(0x74893F)).Box({0, -0.1f, -kBarnReach - 100}, {300, 0.1f, 200});
     mesh.Paint(Color::Hex(0xA88C64)).Box({0, -0.08f, -kBarnReach - 100}, {4.4f, 0.1f, 200});
   });
-  auto& spruces = root.AddChild("Spruces").Add<InstancedRenderer>(Plants::Spruce());
+  auto& spruces = root.AddChild("Spruces").Add<InstancedRenderer>(Plants::Details{Plants::Spruce().at(1)});
   spruces.castsShadows = false;
   RandomStream random(9);
   for (int tree = 0; tree < 110; ++tree) {

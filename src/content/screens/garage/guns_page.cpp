@@ -136,7 +136,7 @@ void AddGunsPage(const GarageMenu& menu) {
   const auto side = Column(columns, "Gun").Width(320);
   AddStats(side, shop);
   AddSupplies(side, shop);
-  const ItemPanel& offer = shop.gunsUISettings = OfferButtons(side, title);
+  const ItemPanel& offer = shop.gunsUISettings = OfferButtons(Column(side, "Offer"), title);
   offer.buttonUnlock->onClick.Add(shop, &GunsUIController::UnlockSelectedGun);
   offer.buttonSelect->onClick.Add(shop, &GunsUIController::ApplySelectedGun);
 }
