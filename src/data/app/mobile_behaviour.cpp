@@ -5,7 +5,8 @@
 namespace tarvik {
 
 void MobileBehaviour::OnFrame() {
-  if (Input::WasReleased(Key::Back)) OnBackPressed();
+  if (Input::WasPressed(Key::Back)) endedTyping = Input::IsTyping();
+  if (Input::WasReleased(Key::Back) && !endedTyping) OnBackPressed();
 }
 
 }  // namespace tarvik

@@ -11,6 +11,9 @@ class MobileBehaviour : public Component {
   virtual void OnBackPressed() {}
   /// A subclass that replaces this step no longer hears the key.
   void OnFrame() override;
+
+ private:
+  bool endedTyping = false;  ///< the last press only left a text field
 };
 
 }  // namespace tarvik
