@@ -18,7 +18,7 @@ using Build = std::function<void(SceneObject&)>;
 constexpr PictureOptions kGunPicture{
     .width = 896, .height = 336, .viewAngles = {6, 266, 0}, .margin = 0.03f};
 constexpr PictureOptions kVehiclePicture{.width = 384, .height = 256};
-constexpr PictureOptions kClothesPicture{.viewAngles = {10, 205, 0}, .margin = 0.08f};
+constexpr PictureOptions kClothesPicture{.viewAngles = {18, 215, 0}, .margin = 0.08f};
 
 void AddPicture(const std::string& name, const Build& build, const PictureOptions& options) {
   Resources::Add<Texture>("Icons/" + name, [=] { return PictureOf({name, build}, options); });

@@ -199,7 +199,7 @@ WholeBody Dying(float phase) {
   };
   settle(body.legs.rightFoot, {{0.26f, 0.08f, 0.22f}, Euler(-65, 30, 0)});
   settle(body.legs.leftFoot, {{-0.16f, 0.09f, 0.08f}, Euler(-35, -25, 0)});
-  settle(body.torso.rightHand, {{0.62f, 1.15f, -0.08f}, Euler(50, 90, 0)});
+  settle(body.torso.rightHand, {{0.56f, 1.1f, -0.07f}, Euler(70, 90, 0)});
   settle(body.torso.leftHand, {{-0.56f, 1.08f, -0.08f}, Euler(50, -90, 0)});
   body.torso.chest = {Hump(0, 0.8f, phase) * 24, 12 * (1 - fall), 0};
   body.torso.head = {Hump(0, 0.8f, phase) * 30, fall * 40, 0};

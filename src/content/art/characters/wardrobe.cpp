@@ -24,9 +24,8 @@ void Cap(MeshBuilder& mesh) {
         .Lathe(kZero, kUp, {{0.109f, -0.005f}, {0.106f, 0.04f}, {0.08f, 0.08f}, {0.02f, 0.096f}})
         .Mottle(0.04f);
     mesh.Paint(peak).Ellipsoid(kUp * 0.097f, {0.014f, 0.007f, 0.012f}, 6, 3);
-    mesh.Lathe(kForward * 0.085f, kUp, {{0.094f, 0}, {0.094f, 0.01f}}).Warp([](Vec3 p) {
-      return p - kUp * (p.x * p.x * 2);
-    });
+    mesh.Lathe(kForward * 0.092f, kUp, {{0.094f, -0.004f}, {0.094f, 0.004f}, {0.04f, 0.014f}})
+        .Warp([](Vec3 p) { return p - kUp * (p.x * p.x * 1.2f); });
     mesh.Paint(Color::Hex(0xeee6d2)).Ellipsoid({0, 0.04f, 0.1f}, {0.024f, 0.018f, 0.007f}, 6, 4);
   });
 }
@@ -72,8 +71,9 @@ void Sleeve(MeshBuilder& mesh, int arm, float girth) {
   const Vec3 shoulder = PlaceOf(RightArm), elbow = PlaceOf(RightForearm),
              wrist = PlaceOf(RightHand);
   const auto round = [&](float radius) { return Vec2(radius * girth); };
-  mesh.Bone(arm).Ellipsoid(shoulder, Vec3(0.074f * girth), 8, 5);
-  mesh.Loft({{shoulder, round(0.072f)},
+  mesh.Bone(arm).Ellipsoid(shoulder - Vec3(0.012f, 0.006f, 0), Vec3(0.074f, 0.062f, 0.072f) * girth,
+                           8, 6);
+  mesh.Loft({{shoulder - Vec3(0.01f, 0.015f, 0), round(0.066f)},
              {Lerp(shoulder, elbow, 0.5f), round(0.068f)},
              {elbow, round(0.057f)}});
   mesh.Bone(arm + 1).Ellipsoid(elbow, Vec3(0.059f * girth), 8, 4);

@@ -225,7 +225,7 @@ void ShotgunMetal(MeshBuilder& mesh) {
   mesh.Box({0, 0.0905f, 0.49f}, {0.008f, 0.002f, 0.535f});
   for (int post = 0; post < 11; ++post)
     mesh.Box({0, 0.086f, 0.25f + post * 0.05f}, {0.005f, 0.008f, 0.016f});
-  mesh.Paint(kSignalRed).Ellipsoid({0, 0.095f, 0.748f}, Vec3(0.0038f), 6, 4);
+  mesh.Paint(kSignalRed).Ellipsoid({0, 0.1f, 0.748f}, {0.005f, 0.011f, 0.008f}, 6, 4);
   EjectionPort(mesh, 0.16f, 0.02f);
   // Spare shells ride on the side that the shooter sees.
   mesh.Paint(kRubber).Box({-0.029f, 0.046f, 0.146f}, {0.024f, 0.026f, 0.102f}, 0.004f);
@@ -260,7 +260,7 @@ GunDesign Shotgun() {
           .ejection = 0.16f,
           .foreGrip = {0, 0.042f, 0.335f},
           .magazineBase = {0, 0.02f, 0.16f},
-          .sight = {0, 0.104f, -0.12f},
+          .sight = {0, 0.112f, -0.16f},
           .caseLength = 0.064f};
 }
 

@@ -166,7 +166,7 @@ SharedClip FireClip(const Handling& handling) {
 
 SharedClip ReloadClip(const Handling& handling, const GunDesign& design) {
   Choreography reload(handling.reloadSeconds);
-  const Vec3 raise(-0.02f, 0.075f, 0.07f), roll(-14, -16, -28), pouch(-0.06f, -0.36f, -0.12f);
+  const Vec3 raise(-0.02f, 0.045f, 0.04f), roll(-14, -12, -28), pouch(-0.06f, -0.36f, -0.12f);
   const Vec3 well = design.magazineBase - design.foreGrip + kUp * 0.012f, clear = kUp * -0.07f;
   reload.Move("Gun", {{0.14f, raise, roll},
                       {0.7f, raise, roll},
@@ -217,7 +217,7 @@ std::shared_ptr<AnimatorGraph> GraphOf(const Handling& handling, const GunDesign
 GunView BuildGunView(SceneObject& eye, GunKind kind) {
   const GunDesign design = DesignOf(kind);
   const Handling handling = HandlingOf(kind);
-  SceneObject& rig = eye.AddChild("Rig", {0.135f, -0.175f, 0.3f}, Euler(-1, -3, 2));
+  SceneObject& rig = eye.AddChild("Rig", {0.185f, -0.165f, 0.33f}, Euler(0, -9, 3));
   const GunModel gun = BuildGunModel(rig, kind);
   AddMesh(gun.body->AddChild("RightHand"), "View", RightHand);
   AddMesh(gun.body->AddChild("LeftHand", design.foreGrip), "View", LeftHand);

@@ -35,7 +35,7 @@ void Seat(MeshBuilder& mesh, Vec3 cushion) {
 }  // namespace
 
 void Wheel(MeshBuilder& mesh, const WheelStyle& style) {
-  constexpr int kSides = 14;
+  constexpr int kSides = 12;
   const float r = style.radius, half = style.width / 2, rim = r * 0.56f, casing = r * 0.965f;
   mesh.Paint(kTyre).Lathe(kZero, kRight,
                           {{rim, -half * 0.8f},
@@ -48,8 +48,8 @@ void Wheel(MeshBuilder& mesh, const WheelStyle& style) {
   mesh.Mirrored([&] {
     mesh.Around(kRight, kSides, [&] {
       mesh.Paint(kTyre.Shaded(1.3f))
-          .TaperedBox({half * 0.55f, r * 0.93f, 0}, {half * 0.85f, r * 0.14f, r * 0.24f},
-                      {half * 0.7f, r * 0.2f});
+          .TaperedBox({half * 0.55f, r * 0.93f, 0}, {half * 0.85f, r * 0.14f, r * 0.3f},
+                      {half * 0.7f, r * 0.25f});
     });
     mesh.Paint(style.rim).Lathe(kZero, kRight,
                                 {{rim * 1.04f, half * 0.7f},
@@ -59,7 +59,10 @@ void Wheel(MeshBuilder& mesh, const WheelStyle& style) {
                                 kSides);
     mesh.Paint(kTrim).Cone(kRight * half * 0.9f, kRight * half * 1.15f, rim * 0.27f, rim * 0.2f, 6);
     mesh.Around(kRight, 5, [&] {
-      mesh.Cylinder({half * 0.8f, rim * 0.6f, 0}, {half * 0.92f, rim * 0.6f, 0}, rim * 0.15f, 5);
+      const auto at = [&](float out, float aside) {
+        return Vec3(half * 0.92f, rim * out, rim * aside);
+      };
+      mesh.Polygon({at(0.44f, -0.07f), at(0.76f, -0.19f), at(0.76f, 0.19f), at(0.44f, 0.07f)});
     });
   });
 }
