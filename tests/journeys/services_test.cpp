@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "data/save/player_money.h"
+#include "journeys/support/tester.h"
+#include "platform/core/application.h"
+#include "platform/core/format.h"
+
+namespace tarvik {
+namespace {
+
+constexpr float kVideo = 5.2f;
+
+TEST(ServicesJourney, AHunterShortOfMoneyIsPaidOnlyForTheVideoHeWatches) {
+  Tester ann;
+  ann.PrepareSave([] { SceneObject::Create("Money").Add<PlayerMoney>().SetMoney(1450); });
+  ann.Start();
+  ann.Tap("Dock/Cars");
+  ann.Tap("Next");
+  ann.Tap("Buy");
+  ann.Tap("Watch");
+  ann.WaitFor("Advertisement");
+  ann.Wait(3);
+  ann.Tap("SkipAdvert");
+  ann.Wait(kVideo);
+  EXPECT_EQ(ann.TextOf("Balance/Value"), "1450");
+
+  ann.Tap("Watch");
+  ann.Wait(kVideo);
+  EXPECT_FALSE(ann.Sees("Advertisement"));
+  EXPECT_EQ(ann.TextOf("Balance/Value"), "1550");
+  ann.Tap("Close");
+  ann.Tap("Buy");
+  EXPECT_EQ(ann.TextOf("Money/Value"), "50");
+}
+
+TEST(ServicesJourney, TheStarsLeadToTheStoreOrToALetter) {
+  Tester ann;
+  ann.Start();
+  ann.Tap("OpenRating");
+  ann.Tap("Star3");
+  ann.Tap("Star3");
+  EXPECT_FALSE(ann.Sees("Write"));
+  ann.Tap("Rate");
+  EXPECT_TRUE(ann.HasLogged("Opening https://example.com/store/tarvik"));
+
+  ann.Tap("OpenRating");
+  ann.WaitFor("Star1");
+  EXPECT_FALSE(ann.Sees("Write") || ann.Sees("Rate"));
+  ann.Tap("Star5");
+  ann.Tap("Star2");
+  EXPECT_FALSE(ann.Sees("Rate"));
+  ann.Tap("Write");
+  EXPECT_TRUE(ann.HasLogged(
+      Format("Opening mailto:support@example.com?subject=Tarvik%20v{0}", Application::Version())));
+}
+
+}  // namespace
+}  // namespace tarvik
