@@ -10,6 +10,7 @@ constexpr float kStanding = 0.7f;      // metres a second below which it changes
 constexpr float kHold = 2;             // brake force that no slope overcomes
 constexpr float kRolling = 0.015f;     // the tyres' own resistance, in g
 constexpr float kEngineBrake = 0.14f;  // in g, off the gas
+constexpr float kDescentBrake = 0.5f;  // share of a slope's pull that it then takes as well
 constexpr float kFullPull = 0.3f;      // share of the top speed up to which the engine pulls fully
 constexpr float kSteerRate = 3;        // full locks a second
 constexpr float kCentreRate = 5;
@@ -139,8 +140,9 @@ void CarController::Propel(float speed) {
   const bool abandoned = !playerControl && !aiDriven;
   const float runaway = InverseLerp(1, 1.2f, std::abs(speed) / TopSpeed());
   const float braking = std::max({Clamp01(brakeInput), handbrake || abandoned ? 0.7f : 0, runaway});
-  orders.brake =
-      holding ? kHold : std::max(braking * handling.braking, pulling ? kRolling : kEngineBrake);
+  const float descent = std::max(-Normalized(Body().Velocity()).y, 0.f);
+  const float coasting = pulling ? kRolling : kEngineBrake + kDescentBrake * descent;
+  orders.brake = holding ? kHold : std::max(braking * handling.braking, coasting);
 }
 
 void CarController::RunEngine(float speed) {

@@ -20,11 +20,11 @@ struct Pedals {
 /// How a car drives. Forces are given by what they do to the car alone, so they suit any mass.
 struct CarHandling {
   float topSpeed = 22;        ///< metres a second
-  float reverseSpeed = 7;     ///< metres a second
+  float reverseSpeed = 6;     ///< metres a second
   float acceleration = 7.5f;  ///< metres a second squared from a stand; 20 degrees uphill take 3.4
   float braking = 0.95f;      ///< in g
   float turningRadius = 5;    ///< metres, of the tightest bend
-  float cornering = 8.5f;     ///< metres a second squared; at speed the steering asks for no more
+  float cornering = 10.5f;     ///< metres a second squared; at speed the steering asks for no more
   int gears = 4;
 };
 

@@ -6,6 +6,9 @@ namespace tarvik {
 namespace {
 
 constexpr float kMostCrab = 65;  // degrees
+constexpr float kCreeping = 0.1f;  // metres a second
+constexpr float kFollowing = 0.5f;  // share of the car's turning that it joins in when pushed
+constexpr float kStraightening = 0.3f;  // share of its fold that it loses in a metre
 
 }  // namespace
 
@@ -29,13 +32,18 @@ void Trailer::OnPhysicsStep() {
   const Ref<CarController> car =
       hitch && hitch->connectedBody ? hitch->connectedBody->Object().Get<CarController>() : nullptr;
   orders = {.brake = car ? car->BrakeForce() : 1};
-  if (!car) return;
+  if (car && car->ForwardSpeed() < -kCreeping) orders.crab = CrabToFollow(*car);
+}
 
-  // A pushed trailer folds up. With its wheels turned by twice the fold, it straightens just as a
-  // pulled one does.
-  const Vec3 heading = Object().DirectionToLocal(car->Object().Forward());
-  const float fold = Degrees(std::atan2(heading.x, heading.z));
-  orders.crab = Clamp(2 * fold, -kMostCrab, kMostCrab) * Clamp01(-2 * car->ForwardSpeed());
+// A pushed trailer folds up, so its wheels are pointed the way that its axle should go.
+float Trailer::CrabToFollow(const CarController& car) const {
+  const Vec3 heading = Object().DirectionToLocal(car.Object().Forward());
+  const float fold = std::atan2(heading.x, heading.z);
+  const Vec3 coupling = Object().DirectionToLocal(car.Body().VelocityAt(Object().Position()));
+  const float turning = kFollowing * Dot(car.Body().AngularVelocity(), Object().Up()) +
+                        kStraightening * fold * std::abs(car.ForwardSpeed());
+  const float crab = std::atan2(turning * Drawbar() - coupling.x, std::abs(coupling.z));
+  return Clamp(Degrees(crab), -kMostCrab, kMostCrab);
 }
 
 }  // namespace tarvik

@@ -5,6 +5,8 @@
 
 namespace tarvik {
 
+class CarController;
+
 /// A one-axle trailer whose origin is its coupling. It is towed by the body that a
 /// `ConfigurableJoint` on its object connects it to, brakes with that car, and keeps in line behind
 /// it when reversing. Without a car it stands braked.
@@ -19,6 +21,7 @@ class Trailer : public Vehicle {
 
  private:
   void OnPhysicsStep() override;
+  float CrabToFollow(const CarController& car) const;
 };
 
 }  // namespace tarvik
