@@ -14,8 +14,9 @@ constexpr float kDescentBrake = 0.5f;  // share of a slope's pull that it then t
 constexpr float kFullPull = 0.3f;      // share of the top speed up to which the engine pulls fully
 constexpr float kSteerRate = 3;        // full locks a second
 constexpr float kCentreRate = 5;
-constexpr float kIdle = 0.15f;      // of the engine's range
-constexpr float kMildestCrash = 3;  // metres a second
+constexpr float kReverseCornering = 0.4f;  // backward, a hard bend would whip a trailer round
+constexpr float kIdle = 0.15f;             // of the engine's range
+constexpr float kMildestCrash = 3;         // metres a second
 constexpr float kWorstCrash = 25;
 constexpr float kCrashWear = 0.35f;  // of the worst crash
 constexpr float kSmokingWear = 0.6f;
@@ -115,8 +116,8 @@ void CarController::Steer(float speed) {
   const float rate = (wanted - steering) * steering < 0 ? kCentreRate : kSteerRate;
   if (wanted != steering) Body().WakeUp();
   steering = MoveTowards(steering, wanted, rate * Time::Delta());
-  orders.curvature =
-      steering / std::max(handling.turningRadius, speed * speed / handling.cornering);
+  const float cornering = handling.cornering * (speed < 0 ? kReverseCornering : 1);
+  orders.curvature = steering / std::max(handling.turningRadius, speed * speed / cornering);
   orders.rearGrip = handbrake && std::abs(speed) > 4 ? 0.5f : 1;
 }
 

@@ -24,7 +24,7 @@ struct CarHandling {
   float acceleration = 7.5f;  ///< metres a second squared from a stand; 20 degrees uphill take 3.4
   float braking = 0.95f;      ///< in g
   float turningRadius = 5;    ///< metres, of the tightest bend
-  float cornering = 10.5f;     ///< metres a second squared; at speed the steering asks for no more
+  float cornering = 10.5f;    ///< metres a second squared; at speed the steering asks for no more
   int gears = 4;
 };
 

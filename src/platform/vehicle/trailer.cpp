@@ -5,9 +5,9 @@
 namespace tarvik {
 namespace {
 
-constexpr float kMostCrab = 65;  // degrees
-constexpr float kCreeping = 0.1f;  // metres a second
-constexpr float kFollowing = 0.5f;  // share of the car's turning that it joins in when pushed
+constexpr float kMostCrab = 110;        // degrees
+constexpr float kCreeping = 0.1f;       // metres a second
+constexpr float kFollowing = 0.5f;      // share of the car's turning that it joins in when pushed
 constexpr float kStraightening = 0.3f;  // share of its fold that it loses in a metre
 
 }  // namespace
@@ -42,7 +42,7 @@ float Trailer::CrabToFollow(const CarController& car) const {
   const Vec3 coupling = Object().DirectionToLocal(car.Body().VelocityAt(Object().Position()));
   const float turning = kFollowing * Dot(car.Body().AngularVelocity(), Object().Up()) +
                         kStraightening * fold * std::abs(car.ForwardSpeed());
-  const float crab = std::atan2(turning * Drawbar() - coupling.x, std::abs(coupling.z));
+  const float crab = std::atan2(turning * Drawbar() - coupling.x, -coupling.z);
   return Clamp(Degrees(crab), -kMostCrab, kMostCrab);
 }
 
