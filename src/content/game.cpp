@@ -14,6 +14,9 @@
 #include "platform/scene/scenes.h"
 #include "progression/ads/ads_settings_v2.h"
 #include "progression/games_services/games_settings.h"
+#include "content/templates/network_player_template.h"
+#include "online/room/online_settings.h"
+#include "platform/vehicle/vehicle_settings.h"
 
 namespace tarvik {
 namespace {
@@ -25,6 +28,7 @@ void RegisterResources() {
   RegisterGunTemplates();
   RegisterVehicleTemplates();
   RegisterGarageTemplates();
+  RegisterNetworkPlayerTemplate();
 }
 
 /// The game opens on the first scene. The preloader is found by being the last.
@@ -37,9 +41,12 @@ void RegisterScenes() {
 }  // namespace
 
 void RegisterGame() {
+  // Read now, so that a bad file stops the game at its start rather than in a hunt.
   LoadCatalogs();
   Drumo::AdsSettingsV2::Instance();
   GamesSettings::Instance();
+  OnlineSettings::Instance();
+  VehicleSettings::Instance();
   Layer::SetPhysicsRules();
   RegisterResources();
   RegisterScenes();

@@ -13,7 +13,8 @@ enum : int {
   Water,
   Edge,     ///< the unseen walls round a level
   Zone,     ///< triggers that animals, cars and players walk into
-  Player,   ///< a player's body
+  Player,   ///< the local player's body
+  NetworkPlayer,  ///< another player's
   Reach,    ///< the sphere in which a player can use things
   Animal,   ///< the body an animal stands on and is noticed by
   HitZone,  ///< heads, trunks and legs, for bullets alone

@@ -82,7 +82,7 @@ Animal& AddBehaviour(SceneObject& root, const Species& species, const AnimalMode
 }
 
 void SetTemper(Animal& animal, const Species& species, const AnimalModel& model) {
-  const LayerMask hunters{Layer::Player, Layer::Car};
+  const LayerMask hunters{Layer::Player, Layer::NetworkPlayer, Layer::Car};
   animal.useOverlap = !model.isBird;
   animal.escapeRange = species.fleesWithin;
   if (species.fleesWithin > 0) animal.escapeLayerMask = hunters;

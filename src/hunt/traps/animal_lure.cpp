@@ -12,9 +12,7 @@ bool AnimalLure::IsActive() const { return trap && !trap->CanInteract(); }
 
 void OnlineLure::OnCreate() {
   view = Object().Get<NetworkView>();
-  view->On(Calls::TrapAcive, this, [this](bool activated, const MessageInfo& info) {
-    if (view->IsFromOwner(info)) TrapAcive(activated);
-  });
+  view->OnFromOwner(Calls::TrapAcive, this, &OnlineLure::TrapAcive);
 }
 
 void OnlineLure::SendTrapActive(bool activated) {

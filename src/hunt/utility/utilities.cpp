@@ -10,6 +10,11 @@ void TransformExtension::SetParentScaled(SceneObject& object, Ref<SceneObject> p
   object.SetLocalScale(scale);
 }
 
+SceneObject& TransformExtension::PlaceUnder(SceneObject& object, Ref<SceneObject> parent, Vec3 position) {
+  SetParentScaled(object, parent);
+  return object.SetLocalPosition(position);
+}
+
 void Utilities::ClearPrefs() { Preferences::DeleteAll(); }
 
 }  // namespace tarvik

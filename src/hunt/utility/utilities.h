@@ -12,6 +12,8 @@ namespace TransformExtension {
 
 /// Re-parents keeping the local scale; with no parent the scale becomes 1.
 void SetParentScaled(SceneObject& object, Ref<SceneObject> parent);
+/// The same, and then to a local position.
+SceneObject& PlaceUnder(SceneObject& object, Ref<SceneObject> parent, Vec3 position);
 
 }  // namespace TransformExtension
 

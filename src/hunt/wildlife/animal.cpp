@@ -60,8 +60,8 @@ void Animal::ListenToPeers() {
              // A player can claim a kill only for himself.
              DoDamage(damage, velocity, damager == info.senderActor ? damager : kNobody);
            });
-  view->On(Calls::SetStage, this, [this](int stage, const MessageInfo& info) {
-    if (view->IsFromOwner(info) && CheckStageNumber(stage)) SetStage(stage);
+  view->OnFromOwner(Calls::SetStage, this, [this](int stage) {
+ if (CheckStageNumber(stage)) SetStage(stage);
   });
   view->On(Calls::OnShootNear, this, &Animal::OnShootNear);
   view->On(Calls::GetAnimal, this, &Animal::GetAnimal);

@@ -7,6 +7,11 @@ Ref<zq_PhotonCallbacks> zq_PhotonCallbacks::Instance() {
   return instance;
 }
 
+void zq_PhotonCallbacks::Forget(Component& receiver) {
+  const auto removeFrom = [&](auto&... events) { (events.RemoveAll(receiver), ...); };
+  removeFrom(OnPlayerEnter, OnMasterClientSwitchedEvent, OnPlayerLeft, RoomPropertiesUpdate, PlayerPropertiesUpdate, OnLeft, OnJoined, OnFailJoinRoom, OnFailJoinRandomRoom, OnJoinLobby, OnConnectToMaster, OnDisconnect);
+}
+
 void zq_PhotonCallbacks::OnCreate() {
   if (!instance) instance = this;
 

@@ -26,6 +26,9 @@ class zq_PhotonCallbacks : public Component {
   /// The hub of the loaded scene, or none.
   static Ref<zq_PhotonCallbacks> Instance();
 
+  /// Takes every handler of `receiver` off all the events.
+  void Forget(Component& receiver);
+
  private:
   void OnCreate() override;
 

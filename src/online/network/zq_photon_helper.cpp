@@ -6,8 +6,8 @@
 
 namespace tarvik {
 
-bool zq_PhotonHelper::MayDestroy() const {
-  return isMine() || (IsMaster() && zq_PhotonExtensions::IsPaused(View()->Owner()));
+bool zq_PhotonHelper::MayDestroy(const NetworkView& view) {
+ return view.IsMine() || (IsMaster() && zq_PhotonExtensions::IsPaused(view.Owner()));
 }
 
 bool zq_PhotonHelper::isMine() const {

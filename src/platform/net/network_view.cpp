@@ -51,6 +51,10 @@ bool NetworkView::IsObserving(const NetworkBehaviour& component) const {
                              [&](const auto& other) { return other.Get() == &component; });
 }
 
+void NetworkView::ReportImpostor(const MessageInfo& info) const {
+  Log::Warning("{0}: a call by player {1}, who does not own it, was dropped", Object().Path(), info.senderActor);
+}
+
 void NetworkView::Deliver(const std::string& name, const NetValues& arguments,
                           const MessageInfo& info) {
   bool isHandled = false;

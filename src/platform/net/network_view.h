@@ -66,6 +66,14 @@ class NetworkView : public Component {
     handlers.push_back({std::string(call.name), receiver->Id(), run});
   }
 
+  /// The same for a call that only the client that decides for the object may send.
+  template <class... Args, class Receiver, class Operation = void (Receiver::*)(Args...)>
+  void OnFromOwner(RemoteCall<Args...> call, Receiver* receiver, Operation operation) {
+    On(call, receiver, [this, receiver, operation](const Args&... args, const MessageInfo& info) {
+      IsFromOwner(info) ? Invoke(operation, *receiver, info, args...) : ReportImpostor(info);
+    });
+  }
+
   /// Outside a room nothing is sent and nothing runs.
   template <class... Args>
   void Call(RemoteCall<Args...> call, CallTarget target,
@@ -107,7 +115,7 @@ class NetworkView : public Component {
       operation(args...);
     }
   }
-
+  void ReportImpostor(const MessageInfo& info) const;
   void Deliver(const std::string& name, const NetValues& arguments, const MessageInfo& info);
   /// Nothing when there is nothing to send this tick.
   std::optional<NetValues> WriteStream();

@@ -27,9 +27,7 @@ void VehicleManager::OnCreate() {
   if (const auto game = Find<GameController>()) Car.controller->useLights = game->enableFlashLights;
   if (SteeringWheelPoint) wheelAngles = SteeringWheelPoint->LocalEulerAngles();
   View()->On(Calls::InAndOutEvent, this, &VehicleManager::InAndOutEvent);
-  View()->On(Calls::StopCar, this, [this](const MessageInfo& info) {
-    if (View()->IsFromOwner(info)) StopCar();
-  });
+  View()->OnFromOwner(Calls::StopCar, this, &VehicleManager::StopCar);
 }
 
 void VehicleManager::OnStart() {
@@ -50,11 +48,7 @@ void VehicleManager::OnEnable() {
 void VehicleManager::OnDisable() {
   EventManager::onLocalPlayerDeath.RemoveAll(this);
   EventManager::onRemotePlayerDeath.RemoveAll(this);
-  if (const auto hub = zq_PhotonCallbacks::Instance()) {
-    hub->OnPlayerEnter.RemoveAll(this);
-    hub->OnPlayerLeft.RemoveAll(this);
-    hub->OnMasterClientSwitchedEvent.RemoveAll(this);
-  }
+  if (const auto hub = zq_PhotonCallbacks::Instance()) hub->Forget(*this);
 }
 
 void VehicleManager::OnPhysicsStep() {
@@ -192,7 +186,7 @@ void VehicleManager::Vanish() {
 }
 
 void VehicleManager::PhotonDestroy() {
-  if (MayDestroy()) NetworkDestroy(Object());
+  if (MayDestroy(View())) NetworkDestroy(Object());
 }
 
 }  // namespace tarvik

@@ -11,8 +11,7 @@ void CarDestroyTimer::OnCreate() {
   View()->On(Calls::SetTimeRemote, this, [this](bool start, double since, const MessageInfo& info) {
     if (!start || View()->IsFromOwner(info)) SetTimeRemote(start, since);
   });
-  View()->On(Calls::SetTimeRemoteForNewcomer, this, [this](bool start, double since, bool destroy, const MessageInfo& info) {
-    if (!View()->IsFromOwner(info)) return;
+  View()->OnFromOwner(Calls::SetTimeRemoteForNewcomer, this, [this](bool start, double since, bool destroy) {
     CanBeDestroyed = destroy;
     SetTimeRemote(start, since);
   });
@@ -56,7 +55,7 @@ Routine CarDestroyTimer::DestroyCar(float timeLag) {
   co_await Seconds(LagOffset(ExplosionTime, timeLag));
 
   const Ref<VehicleManager> manager = Object().Get<VehicleManager>();
-  if (!manager->MayDestroy()) co_return;
+  if (!zq_PhotonHelper::MayDestroy(View())) co_return;
   if (!View()->IsMine()) View()->RequestOwnership();
   while (!View()->IsMine()) co_await NextFrame();
   manager->DestroyCar();

@@ -23,19 +23,20 @@ class zq_PlayerCar : public Component {
   Ref<VehicleManager> Vehicle;  ///< the car he drives
 
   bool IsInVehicle() const { return static_cast<bool>(Vehicle); }
-  bool IsPlayerInsideVehicle() const { return IsInVehicle(); }
-  bool isLocal() const;
+  bool IsPlayerInsideVehicle() const { return IsInVehicle(); }  bool isLocal() const;
+  /// What the local player looks at while he is seated; none on foot.
+  Ref<SceneObject> LookPoint() const;
 
   void OnEnterLocal(VehicleManager& vehicle);
   /// After a death his controls stay off.
   void OnExitLocal(bool PlayerVisibleInside, bool byDeath);
-  void ExitVehicle();
+  void ExitVehicle(bool byDeath = false);
   void EnableController();
   void SetEnabledColliders(bool value);
 
  private:
   void OnCreate() override;
-  void NetworkCarEvent(bool enter, int vehicleID, bool playerVisible, const MessageInfo& info);
+  void NetworkCarEvent(bool enter, int vehicleID, bool playerVisible);
   void SetOnFoot(bool onFoot);
   void SetPosture(Posture posture);
 };

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/math/color.h"
+
+namespace tarvik {
+
+/// Small things that the online code shares.
+namespace zq_CoopUtils {
+
+void LoadLevel(std::string_view name);
+void LoadLevel(int index);
+std::string GetTimeFormat(float m, float s);
+/// The pointer is free.
+bool GetCursorState();
+std::string CoopColorStr(std::string_view text);
+std::string RegionToString(std::string_view code);
+std::string IntToRegionCode(int region);
+int RegionCodeToInt(std::string_view code);
+float ClampAngle(float angle, float min, float max);
+std::string GetDoubleChar(float number);
+std::string GetThreefoldChar(float number);
+/// Degrees to the right of north.
+float HorizontalAngle(Vec3 direction);
+std::string GetGuid();
+
+/// "Guest(4711)".
+std::string GuestName();
+/// A peer's text as one line of at most that many characters.
+std::string OneLine(std::string_view text, int characters);
+
+}  // namespace zq_CoopUtils
+
+/// Colours as RRGGBB.
+namespace zq_ColorHelper {
+
+std::string ColorToHex(Color color);
+/// Opaque; none for any other text.
+std::optional<Color> HexToColor(std::string_view hex);
+
+}  // namespace zq_ColorHelper
+}  // namespace tarvik
