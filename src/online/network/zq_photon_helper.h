@@ -13,7 +13,8 @@ class zq_PhotonHelper : public NetworkBehaviour {
   /// Also true without a view: such an object is local.
   bool isMine() const;
   /// It falls to this client to take the object out of the room: it is ours, or we are the master
-  /// and its owner has paused.  static bool MayDestroy(const NetworkView& view);
+  /// and its owner has paused.
+  static bool MayDestroy(const NetworkView& view);
   static bool isConnected() { return Net().IsConnected(); }
   static bool IsMaster() { return Net().IsMaster(); }
   /// "None" while not connected.

@@ -33,7 +33,9 @@ class SpawnManager : public NetworkBehaviour {
   /// `player` is his last body, if he still has one. It replaces a spawn that is still waiting.
   void SpawnPlayer(Ref<SceneObject> player);
   void RegisterSpawnPoint(zq_SpawnPoint& point) { SpawnPoints.push_back(point); }
-  void UnRegisterSpawnPoint(zq_SpawnPoint& point) { std::erase(SpawnPoints, point); }
+  void UnRegisterSpawnPoint(zq_SpawnPoint& point) {
+    std::erase(SpawnPoints, Ref<zq_SpawnPoint>(point));
+  }
   bool IsPointOccupy(const zq_SpawnPoint& point) const;
   /// His own point, else the one a row further on, else the last free one; none without any.
   Ref<zq_SpawnPoint> ChoosePoint(int index);
@@ -44,7 +46,8 @@ class SpawnManager : public NetworkBehaviour {
 
   Routine Spawn(Ref<SceneObject> oldPlayer);
   void SpawnLocalPlayer(Ref<SceneObject> oldPlayer, const Pose& pose);
-  void InstantiateCar(const std::string& id, Vec3 position, Quat rotation, int owner, const MessageInfo& info);
+  void InstantiateCar(const std::string& id, Vec3 position, Quat rotation, int owner,
+                      const MessageInfo& info);
 
   std::vector<Ref<zq_SpawnPoint>> SpawnPoints;
   bool isRespawn = false;
