@@ -8,15 +8,15 @@
 #include "content/templates/animal_templates.h"
 #include "content/templates/garage_templates.h"
 #include "content/templates/gun_templates.h"
+#include "content/templates/network_player_template.h"
 #include "content/templates/vehicle_templates.h"
 #include "data/catalogs/load_catalogs.h"
 #include "hunt/layers.h"
+#include "online/room/online_settings.h"
 #include "platform/scene/scenes.h"
+#include "platform/vehicle/vehicle_settings.h"
 #include "progression/ads/ads_settings_v2.h"
 #include "progression/games_services/games_settings.h"
-#include "content/templates/network_player_template.h"
-#include "online/room/online_settings.h"
-#include "platform/vehicle/vehicle_settings.h"
 
 namespace tarvik {
 namespace {

@@ -11,13 +11,13 @@ enum : int {
   Scenery,  ///< trunks, rocks and buildings
   Foliage,  ///< grass and bushes, drawn only near by
   Water,
-  Edge,     ///< the unseen walls round a level
-  Zone,     ///< triggers that animals, cars and players walk into
-  Player,   ///< the local player's body
+  Edge,           ///< the unseen walls round a level
+  Zone,           ///< triggers that animals, cars and players walk into
+  Player,         ///< the local player's body
   NetworkPlayer,  ///< another player's
-  Reach,    ///< the sphere in which a player can use things
-  Animal,   ///< the body an animal stands on and is noticed by
-  HitZone,  ///< heads, trunks and legs, for bullets alone
+  Reach,          ///< the sphere in which a player can use things
+  Animal,         ///< the body an animal stands on and is noticed by
+  HitZone,        ///< heads, trunks and legs, for bullets alone
   Car,
   Interactive,  ///< traps, camp fires, finds and pick-ups
   Lure,

@@ -2,7 +2,17 @@
 // also serves the classes derived from it.
 
 #include "find.h"
+#include "hunt/player/player_controller.h"
+#include "hunt/weapons/gun_v2.h"
+#include "hunt/wildlife/animal.h"
 #include "platform/audio/audio_source.h"
+#include "platform/physics/terrain.h"
+#include "platform/vehicle/car_controller.h"
+#include "vehicles/car/kova_enter_exit_car.h"
+#include "vehicles/car/vehicle_manager.h"
+#include "vehicles/damage/car_destroy_timer.h"
+#include "vehicles/damage/car_health.h"
+#include "vehicles/haulage/car_trunk.h"
 
 namespace tarvik {
 namespace {
@@ -16,10 +26,48 @@ Describer Row(Fields (*describe)(T&)) {
   };
 }
 
+Fields DescribeAnimal(Animal& animal) {
+  const Vec3 position = animal.Object().Position();
+  const Vec3 chest = animal.Object().GetInChildren<AnimalHit>()->Object().Position();
+  // In a room the id is the same for every player.
+  const int viewId = animal.View()->ViewId();
+  return {{"id", viewId ? viewId : int64_t{animal.Id().generation} << 32 | animal.Id().slot},
+          {"species", NameOf(animal.animalType)},
+          {"health", animal.currentHealth},
+          {"stage", animal.CurrentStage()->name},
+          {"chest", {chest.x, chest.y, chest.z}},
+          {"aboveGround", position.y - Terrain::Active()->HeightAt(position)}};
+}
+
+Fields DescribeCar(VehicleManager& manager) {
+  const Car& car = manager.Car;
+  return {{"own", !Net().IsConnected() || manager.IsLocalSpawn()},
+          {"driven", car.controller->HasPlayerControl()},
+          {"driver", manager.Player ? manager.Player->Object().name : ""},
+          {"open", car.enterExit->IsOpened},
+          {"speed", car.controller->ForwardSpeed()},
+          {"upright", manager.Object().Up().y},
+          {"tonnage", car.trunk->Tonnage()},
+          {"health", manager.Object().Get<CarHealth>()->Health},
+          {"smokes", car.carDestroyTimer->smokeParticles->IsActive()},
+          {"burns", car.carDestroyTimer->fireParticles->IsActive()}};
+}
+
 }  // namespace
 
 const std::vector<Describer>& Describers() {
   static const std::vector<Describer> kTable = {
+      Row<Animal>(DescribeAnimal),
+      Row<VehicleManager>(DescribeCar),
+      Row<PlayerController>([](PlayerController& player) -> Fields {
+        return {{"health", player.health}, {"local", player.IsLocal}, {"dead", player.IsDead}};
+      }),
+      Row<GunV2>([](GunV2& gun) -> Fields {
+        return {{"gun", gun.State->id},
+                {"clip", gun.clip},
+                {"zoom", gun.GetZoomFactor()},
+                {"ready", gun.IsReady()}};
+      }),
       Row<AudioSource>([](AudioSource& source) -> Fields {
         return {{"clip", source.clip ? source.clip->Name() : ""}, {"playing", source.IsPlaying()}};
       }),

@@ -36,7 +36,8 @@ SpawnManager& AddSpawnPoints(const HuntSite& site) {
   manager.PlayerTemplate = Resources::LoadTemplate(kNetworkPlayer);
   manager.checkLayers = {Layer::NetworkPlayer, Layer::Car};
   for (const HuntSite::Start& start : site.onlineStarts) {
-    SceneObject& point = root.AddChild(Format("Point {0:00}", root.ChildCount())).SetWorldPose(start.player);
+    SceneObject& point =
+        root.AddChild(Format("Point {0:00}", root.ChildCount())).SetWorldPose(start.player);
     point.AddChild("Car").SetPosition(start.car + kUp * 0.3f);
     point.Add<zq_SpawnPoint>();
   }
@@ -56,7 +57,8 @@ SceneObject& AddRoomCamera(const HuntSite& site) {
 
 }  // namespace
 
-void BuildOnlineHunt(const HuntSite& site, GameController& game, ChaseCamera& carCamera, const HuntScreen& screen) {
+void BuildOnlineHunt(const HuntSite& site, GameController& game, ChaseCamera& carCamera,
+                     const HuntScreen& screen) {
   SceneObject& room = SceneObject::Create("Room");
   room.tag = "GameController";
   room.Add<NetworkView>(kRoomView);

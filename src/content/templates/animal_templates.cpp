@@ -4,7 +4,6 @@
 
 #include "content/art/animals/animal_model.h"
 #include "content/art/art_cache.h"
-#include "platform/render/picture.h"
 #include "content/sound/sounds.h"
 #include "content/templates/species.h"
 #include "hunt/layers.h"
@@ -18,6 +17,7 @@
 #include "platform/math/random.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/picture.h"
 #include "platform/scene/resources.h"
 
 namespace tarvik {
@@ -173,7 +173,8 @@ Template AnimalTemplate(std::string_view name) {
 
 std::shared_ptr<Texture> SpeciesPicture(const std::string& species) {
   return Cached<Texture>("Species/" + species, [&] {
-    return PictureOf({species, [species](SceneObject& root) { BuildAnimalModel(root, species); }}, {.width = 192, .height = 160, .viewAngles = {12, 245, 0}});
+    return PictureOf({species, [species](SceneObject& root) { BuildAnimalModel(root, species); }},
+                     {.width = 192, .height = 160, .viewAngles = {12, 245, 0}});
   });
 }
 

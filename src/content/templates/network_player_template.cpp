@@ -33,7 +33,8 @@ constexpr float kLookDistance = 20;  ///< metres
 zq_PlayerAnimator& AddBody(SceneObject& root, SceneObject& lookPoint) {
   zq_PlayerAnimator& body = root.AddChild("Body").Add<zq_PlayerAnimator>();
   body.PlayerModels = BuildArmedBodies(body.Object());
-  for (zq_PlayerModel& model : body.PlayerModels) model.m_Animator->Object().Add<zq_HeatLookMecanim>().Clamp = 0.5f;
+  for (zq_PlayerModel& model : body.PlayerModels)
+    model.m_Animator->Object().Add<zq_HeatLookMecanim>().Clamp = 0.5f;
   body.PlayerRoot = root;
   body.mTarget = lookPoint;
   return body;
@@ -69,8 +70,9 @@ void BuildNetworkPlayer(SceneObject& root) {
   seat.Player = hunter.controller;
   seat.LocalObjects = sides.LocalObject = hunter.view;
   seat.RemoteObjects = sides.RemoteObject = body.Object();
-  sides.Remote_DisabledScripts = {root.Get<CharacterMotor>(), root.Get<Footsteps>(), root.Get<FPSInputController>(),
-                                  root.Get<GunHanddle>(), root.Get<TrapPlacer>()};
+  sides.Remote_DisabledScripts = {root.Get<CharacterMotor>(), root.Get<Footsteps>(),
+                                  root.Get<FPSInputController>(), root.Get<GunHanddle>(),
+                                  root.Get<TrapPlacer>()};
   seat.PlayerScripts = sides.Remote_DisabledScripts;
   seat.PlayerScripts.push_back(root.Get<PlayerAttackEntity>());
   sides.Remote_DisabledScripts.push_back(root.Get<FPSController>());
@@ -83,7 +85,14 @@ void BuildNetworkPlayer(SceneObject& root) {
 
   auto& human = root.Add<Drumo::OnlineAction::HumanPlayer>();
   human.FPSObject = hunter.view;
-  human.components = {view, seat, body, tag, sides, AddStream(hunter, lookPoint), root.Get<CapsuleController>(), root.Get<CharacterMotor>()};
+  human.components = {view,
+                      seat,
+                      body,
+                      tag,
+                      sides,
+                      AddStream(hunter, lookPoint),
+                      root.Get<CapsuleController>(),
+                      root.Get<CharacterMotor>()};
   zq_PlayerDamage& damage = root.Add<zq_PlayerDamage>();
   damage.player = human;
   damage.painClip = Sounds::Load(Sounds::kHurt);

@@ -121,12 +121,15 @@ void PlayerController::GetInRemote(bool getIn, Ref<SceneObject> holder, Vec3 pos
 void PlayerAttackEntity::OnCreate() {
   controller = Object().Get<PlayerController>();
   if (!controller->photonView) return;
-  controller->photonView->On(Calls::DoDamageToPlayer, this, [this](int damage, int viewID, const MessageInfo& info) {
-    const Ref<NetworkView> view = Net().FindView(viewID);
-    const Ref<Animal> animal = view ? view->Object().Get<Animal>() : nullptr;
-    if (!animal || !view->IsFromOwner(info)) return Log::Warning("A bite by the unknown animal {0} was dropped", viewID);
-    if (!controller->IsDead && IsEnabled()) DoDamage(std::clamp(damage, 0, controller->maxHealth), animal);
-  });
+  controller->photonView->On(
+      Calls::DoDamageToPlayer, this, [this](int damage, int viewID, const MessageInfo& info) {
+        const Ref<NetworkView> view = Net().FindView(viewID);
+        const Ref<Animal> animal = view ? view->Object().Get<Animal>() : nullptr;
+        if (!animal || !view->IsFromOwner(info))
+          return Log::Warning("A bite by the unknown animal {0} was dropped", viewID);
+        if (!controller->IsDead && IsEnabled())
+          DoDamage(std::clamp(damage, 0, controller->maxHealth), animal);
+      });
 }
 
 bool PlayerAttackEntity::IsDead() const { return !IsActiveAndEnabled() || controller->health <= 0; }

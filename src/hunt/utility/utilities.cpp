@@ -10,7 +10,8 @@ void TransformExtension::SetParentScaled(SceneObject& object, Ref<SceneObject> p
   object.SetLocalScale(scale);
 }
 
-SceneObject& TransformExtension::PlaceUnder(SceneObject& object, Ref<SceneObject> parent, Vec3 position) {
+SceneObject& TransformExtension::PlaceUnder(SceneObject& object, Ref<SceneObject> parent,
+                                            Vec3 position) {
   SetParentScaled(object, parent);
   return object.SetLocalPosition(position);
 }

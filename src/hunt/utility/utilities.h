@@ -24,7 +24,8 @@ void ClearPrefs();
 
 template <class T>
 std::shared_ptr<T> GetOrCreateScriptableAsset(std::string_view /*path*/) {
-  Log::Error("Function Utilities.GetOrCreateScriptableAsset<T>(string path) available only in editor");
+  Log::Error(
+      "Function Utilities.GetOrCreateScriptableAsset<T>(string path) available only in editor");
   return nullptr;
 }
 

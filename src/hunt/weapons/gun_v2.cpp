@@ -43,7 +43,8 @@ void GunV2::OnDisable() {
 
 void GunV2::InstantiateAudio() {
   SceneObject& holder = Object().AddChild("Audio");
-  const auto sourceFor = [&](const std::shared_ptr<AudioClip>& sound, float volume) -> AudioSource& {
+  const auto sourceFor = [&](const std::shared_ptr<AudioClip>& sound,
+                             float volume) -> AudioSource& {
     SceneObject& object = templateAudio ? Instantiate(templateAudio, holder) : holder.AddChild("");
     object.name = sound ? sound->Name() : "NONE";
     AudioSource& source = object.GetOrAdd<AudioSource>();
@@ -64,7 +65,7 @@ void GunV2::SetCamera(IdleCamera& marker) {
 
 void GunV2::Fire(bool fire) {
   if (fire) {
-    if (CanFire() && IsActiveAndEnabled()) PullTrigger();
+    if (IsReady() && IsActiveAndEnabled()) PullTrigger();
     return;
   }
   // A trigger that the animator has yet to see is left to it, or a quick tap would not recoil.
@@ -75,10 +76,10 @@ void GunV2::Fire(bool fire) {
 
 void GunV2::PullTrigger() {
   const bool automatic = shutterType == ShutterType::AUTO;
-  if (!automatic && (isShotDone || stageTimer < fireAnimTime)) return;
   const bool loaded = clip > 0 || infinityClip;
   isFiring = true;
-  if (animator && loaded) automatic ? animator->SetInt(stateTag, fireAnimState) : animator->SetTrigger(fireTrigger);
+  if (animator && loaded)
+    automatic ? animator->SetInt(stateTag, fireAnimState) : animator->SetTrigger(fireTrigger);
   StartRoutine(shootLoop);
   if (!loaded) {
     fireSource->PlayOnce(soundFireDry);
@@ -93,7 +94,9 @@ void GunV2::StopFiring() {
 }
 
 void GunV2::RestAnimator() {
-  if (animator) animator->SetInt(stateTag, zooming && scopeType == ScopeType::SIGHT ? zoomInScopeAnimState : idleAnimState);
+  if (animator)
+    animator->SetInt(
+        stateTag, zooming && scopeType == ScopeType::SIGHT ? zoomInScopeAnimState : idleAnimState);
 }
 
 Routine GunV2::ShootLoop() {
@@ -141,7 +144,8 @@ Vec3 GunV2::GetBulletForwardDirection() const {
 }
 
 void GunV2::LaunchBullet() {
-  SceneObject& object = Instantiate(bulletTemplate, {GetBulletSpawnPosition().Position(), LookRotation(GetBulletForwardDirection())});
+  SceneObject& object = Instantiate(bulletTemplate, {GetBulletSpawnPosition().Position(),
+                                                     LookRotation(GetBulletForwardDirection())});
   if (const auto bullet = object.Get<Bullet>()) {
     bullet->SetOwner(*this);
     object.Get<Rigidbody>()->AddForce(object.Forward() * bulletForce);
@@ -151,7 +155,8 @@ void GunV2::LaunchBullet() {
 Routine GunV2::ThrowSleeve(float delay) {
   co_await Seconds(delay);
   if (!sleeveTemplate) co_return;
-  const Ref<Rigidbody> body = Instantiate(sleeveTemplate, sleeveSpawnPoint->WorldPose()).Get<Rigidbody>();
+  const Ref<Rigidbody> body =
+      Instantiate(sleeveTemplate, sleeveSpawnPoint->WorldPose()).Get<Rigidbody>();
   if (body) body->AddImpulse(sleeveForce);
 }
 
@@ -216,7 +221,9 @@ void GunV2::OnFrame() {
   stageTimer += Time::Delta();
   FPSmotor->Noise = zooming;
   const float share = 10 * Time::Delta();
-  if (camera) camera->fieldOfView = Lerp(camera->fieldOfView, idleCameraFOV / (zooming ? GetZoomFactor() : 1), share);
+  if (camera)
+    camera->fieldOfView =
+        Lerp(camera->fieldOfView, idleCameraFOV / (zooming ? GetZoomFactor() : 1), share);
 
   if (!animator) return;
   Pose wanted = idlePose;

@@ -85,8 +85,10 @@ class GunV2 : public GunBehaviour {
 
   // Sounds.
   Template templateAudio;  ///< with an audio source; copied for each of the sounds
-  std::shared_ptr<AudioClip> soundFire, soundFireDry, soundRollingShutter, soundReloadClip, soundChangeZoomFactor;
-  float soundFireVolume = 1, soundRollingShutterVolume = 1, soundReloadClipVolume = 1, soundChangeZoomFactorVolume = 1;
+  std::shared_ptr<AudioClip> soundFire, soundFireDry, soundRollingShutter, soundReloadClip,
+      soundChangeZoomFactor;
+  float soundFireVolume = 1, soundRollingShutterVolume = 1, soundReloadClipVolume = 1,
+        soundChangeZoomFactorVolume = 1;
 
   const HuntingGunsSettings::GunState* State = nullptr;
   Ref<FPSController> FPSmotor;
@@ -101,6 +103,11 @@ class GunV2 : public GunBehaviour {
   bool IsReloading() const { return isReloading; }
   bool Zooming() const { return zooming; }
   bool CanFire() const { return !isReloading && !isFiring; }
+  /// A press would fire now.
+  bool IsReady() const {
+    return CanFire() &&
+           (shutterType == ShutterType::AUTO || (!isShotDone && stageTimer >= fireAnimTime));
+  }
   int GetDamage() const override { return damage; }
   float GetShootSoundDistance() const override { return shootSoundDistance; }
   float GetZoomFactor() const override { return zoomFactors.at(currentZoom); }

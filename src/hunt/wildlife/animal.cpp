@@ -61,7 +61,7 @@ void Animal::ListenToPeers() {
              DoDamage(damage, velocity, damager == info.senderActor ? damager : kNobody);
            });
   view->OnFromOwner(Calls::SetStage, this, [this](int stage) {
- if (CheckStageNumber(stage)) SetStage(stage);
+    if (CheckStageNumber(stage)) SetStage(stage);
   });
   view->On(Calls::OnShootNear, this, &Animal::OnShootNear);
   view->On(Calls::GetAnimal, this, &Animal::GetAnimal);

@@ -23,7 +23,8 @@ void ChatUI::OnCreate() {
   chatHolder = Object().GetAllInChildren<ChatMessageHolder>(Inactive::Include);
   chatToggle->SetOn(false);
   expandChatToggle->SetOn(false);
-  for (GUIGroup& group : {newMessagesUI, chatPreviewUI, mainChatUI, expandedChatUI}) group.Object().SetActive(false);
+  for (GUIGroup& group : {newMessagesUI, chatPreviewUI, mainChatUI, expandedChatUI})
+    group.Object().SetActive(false);
   messageField->onEndEdit.Add(this, &ChatUI::OnEndEdit);
 }
 
@@ -65,7 +66,8 @@ void ChatUI::AddPreview(const ChatMessage& message) {
   SceneObject& popup = Instantiate(chatMessagePopupTemplate, chatPreviewContainer);
   popup.SetSiblingIndex(0);
   Fill(popup.Get<ChatMessageHolder>(), message);
-  for (int i = MaxVisibleMessages; i < chatPreviewContainer->ChildCount(); ++i) chatPreviewContainer->Child(i).Destroy();
+  for (int i = MaxVisibleMessages; i < chatPreviewContainer->ChildCount(); ++i)
+    chatPreviewContainer->Child(i).Destroy();
 }
 
 void ChatUI::ShowUnread() {
@@ -94,9 +96,10 @@ void ChatUI::ShowAreas() {
 void zq_ChatRoom::OnCreate() {
   chatUI = Find<ChatUI>();
   // The line is credited to whom the server says sent it, whatever it claims.
-  View()->On(Calls::Chat, this, [this](const std::string& message, int /*playerId*/, const MessageInfo& info) {
-    chatUI ? chatUI->Chat(message, info.senderActor) : Log::Error("No Chat UI");
-  });
+  View()->On(Calls::Chat, this,
+             [this](const std::string& message, int /*playerId*/, const MessageInfo& info) {
+               chatUI ? chatUI->Chat(message, info.senderActor) : Log::Error("No Chat UI");
+             });
 }
 
 }  // namespace tarvik

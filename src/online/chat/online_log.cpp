@@ -26,7 +26,8 @@ void zq_LogText::OnFrame() {
   if (!fadesAt || Time::Now() < *fadesAt) return;
   float& alpha = Object().Get<CanvasGroup>()->alpha;
   alpha = Clamp01(1 - (Time::Now() - *fadesAt));
-  if (alpha == 0 && !Object().IsDoomed()) GameManager()->Get<zq_LogTextManager>()->UpdateMaxList(Object());
+  if (alpha == 0 && !Object().IsDoomed())
+    GameManager()->Get<zq_LogTextManager>()->UpdateMaxList(Object());
 }
 
 void zq_LogTextManager::OnCreate() {
@@ -38,10 +39,12 @@ void zq_LogTextManager::OnDisable() { EventManager::onLogMessage.RemoveAll(this)
 
 void zq_LogTextManager::Post(const zq_LogInfo& info) {
   if (info.isLocalMessage || Net().IsOffline()) return Add(info);
-  View()->Call(Calls::RpcSyncMessage, CallTarget::All, info.m_Sender, info.m_Message, zq_ColorHelper::ColorToHex(info.m_Color));
+  View()->Call(Calls::RpcSyncMessage, CallTarget::All, info.m_Sender, info.m_Message,
+               zq_ColorHelper::ColorToHex(info.m_Color));
 }
 
-void zq_LogTextManager::RpcSyncMessage(const std::string& sender, const std::string& message, const std::string& color) {
+void zq_LogTextManager::RpcSyncMessage(const std::string& sender, const std::string& message,
+                                       const std::string& color) {
   Add({sender, message, zq_ColorHelper::HexToColor(color).value_or(kWhite), false});
 }
 

@@ -38,7 +38,8 @@ class zq_LogTextManager : public zq_PhotonHelper {
   void OnCreate() override;
   void OnDisable() override;
   void Post(const zq_LogInfo& info);
-  void RpcSyncMessage(const std::string& sender, const std::string& message, const std::string& color);
+  void RpcSyncMessage(const std::string& sender, const std::string& message,
+                      const std::string& color);
   void Add(const zq_LogInfo& info);
 
   std::vector<Ref<SceneObject>> cacheLogs;  ///< the oldest first

@@ -17,11 +17,15 @@ void LoadLevel(std::string_view name) { Scenes::Load(name); }
 void LoadLevel(int index) { Scenes::Load(index); }
 std::string GetTimeFormat(float m, float s) { return Format("{0:00}:{1:00}", m, s); }
 bool GetCursorState() { return !Input::IsPointerCaptured(); }
-std::string CoopColorStr(std::string_view text) { return Format("<color=#5F9DF5>{0}</color>", text); }
+std::string CoopColorStr(std::string_view text) {
+  return Format("<color=#5F9DF5>{0}</color>", text);
+}
 std::string RegionToString(std::string_view code) { return code == "eu" ? "EUROPE" : ""; }
 std::string IntToRegionCode(int region) { return region == 2 ? "eu" : ""; }
 int RegionCodeToInt(std::string_view code) { return code == "eu" ? 2 : 5; }
-float ClampAngle(float angle, float min, float max) { return LookAngles::ClampAngle(angle, min, max); }
+float ClampAngle(float angle, float min, float max) {
+  return LookAngles::ClampAngle(angle, min, max);
+}
 std::string GetDoubleChar(float number) { return Format("{0:00}", number); }
 std::string GetThreefoldChar(float number) { return Format("{0:000}", number); }
 float HorizontalAngle(Vec3 direction) { return Degrees(std::atan2(direction.x, direction.z)); }
@@ -57,7 +61,8 @@ std::string zq_ColorHelper::ColorToHex(Color color) {
 
 std::optional<Color> zq_ColorHelper::HexToColor(std::string_view hex) {
   uint32_t rgb = 0;
-  if (hex.size() != 6 || std::from_chars(hex.begin(), hex.end(), rgb, 16).ptr != hex.end()) return {};
+  if (hex.size() != 6 || std::from_chars(hex.begin(), hex.end(), rgb, 16).ptr != hex.end())
+    return {};
   return Color::Hex(rgb);
 }
 

@@ -9,7 +9,9 @@ Ref<zq_PhotonCallbacks> zq_PhotonCallbacks::Instance() {
 
 void zq_PhotonCallbacks::Forget(Component& receiver) {
   const auto removeFrom = [&](auto&... events) { (events.RemoveAll(receiver), ...); };
-  removeFrom(OnPlayerEnter, OnMasterClientSwitchedEvent, OnPlayerLeft, RoomPropertiesUpdate, PlayerPropertiesUpdate, OnLeft, OnJoined, OnFailJoinRoom, OnFailJoinRandomRoom, OnJoinLobby, OnConnectToMaster, OnDisconnect);
+  removeFrom(OnPlayerEnter, OnMasterClientSwitchedEvent, OnPlayerLeft, RoomPropertiesUpdate,
+             PlayerPropertiesUpdate, OnLeft, OnJoined, OnFailJoinRoom, OnFailJoinRandomRoom,
+             OnJoinLobby, OnConnectToMaster, OnDisconnect);
 }
 
 void zq_PhotonCallbacks::OnCreate() {

@@ -7,7 +7,7 @@
 namespace tarvik {
 
 bool zq_PhotonHelper::MayDestroy(const NetworkView& view) {
- return view.IsMine() || (IsMaster() && zq_PhotonExtensions::IsPaused(view.Owner()));
+  return view.IsMine() || (IsMaster() && zq_PhotonExtensions::IsPaused(view.Owner()));
 }
 
 bool zq_PhotonHelper::isMine() const {

@@ -23,9 +23,13 @@ constexpr float kDeadBotStays = 5;     ///< seconds
 
 }  // namespace
 
-std::string Player::PlayerTag() const { return team == Team::Police ? "Police" : team == Team::Gang ? "Gang" : "Untagged"; }
+std::string Player::PlayerTag() const {
+  return team == Team::Police ? "Police" : team == Team::Gang ? "Gang" : "Untagged";
+}
 
-void Player::SetPosition(Ref<SceneObject> holder, Vec3 position) { TransformExtension::PlaceUnder(Object(), holder, position); }
+void Player::SetPosition(Ref<SceneObject> holder, Vec3 position) {
+  TransformExtension::PlaceUnder(Object(), holder, position);
+}
 
 void Player::SetPosition(Ref<SceneObject> holder, Vec3 position, Vec3 rotation) {
   TransformExtension::PlaceUnder(Object(), holder, position).SetLocalRotation(Euler(rotation));
@@ -40,13 +44,16 @@ void HumanPlayer::OnCreate() {
   zq_PlayerAnimator& body = components.Animator;
   body.SetPlayerModel(PhotonView().Owner());
   const int stored = IsLocal ? GameData::LocalPlayerModel() : -1;
-  playerModel = stored >= 0 && stored < std::ssize(body.PlayerModels) ? body.PlayerModels[stored] : body.ActualPlayerModel;
+  playerModel = stored >= 0 && stored < std::ssize(body.PlayerModels) ? body.PlayerModels[stored]
+                                                                      : body.ActualPlayerModel;
   if (!IsLocal) Object().SetLayer(Layer::NetworkPlayer);
   ReadPause();
   if (playerModel) team = playerModel->Team();
 }
 
-void HumanPlayer::OnEnable() { zq_PhotonCallbacks::Instance()->PlayerPropertiesUpdate.Add(this, &HumanPlayer::ReadPause); }
+void HumanPlayer::OnEnable() {
+  zq_PhotonCallbacks::Instance()->PlayerPropertiesUpdate.Add(this, &HumanPlayer::ReadPause);
+}
 
 void HumanPlayer::OnDisable() {
   if (const auto hub = zq_PhotonCallbacks::Instance()) hub->Forget(*this);
@@ -68,11 +75,13 @@ void HumanPlayer::GetInRemote(bool getIn, Ref<SceneObject> holder, Vec3 position
 
 void HumanPlayer::Visibility(bool isVisible) {
   if (!IsLocal || !playerModel) return;
-  for (Renderer& part : playerModel->Object().GetAllInChildren<Renderer>(Inactive::Include)) part.SetEnabled(isVisible);
+  for (Renderer& part : playerModel->Object().GetAllInChildren<Renderer>(Inactive::Include))
+    part.SetEnabled(isVisible);
 }
 
 void HumanPlayer::CreateObject() {
-  Net().InstantiateForRoom(ammo.name, {Object().Position() + kUp * 0.5f, Object().Rotation()}, {NetValue(Random().Int(0, 2) == 0)});
+  Net().InstantiateForRoom(ammo.name, {Object().Position() + kUp * 0.5f, Object().Rotation()},
+                           {NetValue(Random().Int(0, 2) == 0)});
 }
 
 void MockPlayer::OnCreate() { photonView->On(Calls::BotDead, this, &MockPlayer::BotDead); }

@@ -31,11 +31,14 @@ void SharedHealth::OnCreate() {
 }
 
 void SharedHealth::Damage(int damage, int damagerID, DamageType type) {
-  if (!Object().Get<Drumo::OnlineAction::Player>()->IsInsideVehicle()) DoDamage(damage, type, damagerID);
+  if (!Object().Get<Drumo::OnlineAction::Player>()->IsInsideVehicle())
+    DoDamage(damage, type, damagerID);
 }
 
 void SharedHealth::DoDamage(int damage, DamageType damageType, int damager) {
-  if (!IsDead) View()->Call(Calls::RpcDoDamage, CallTarget::AllBuffered, damage, static_cast<uint8_t>(damageType), damager);
+  if (!IsDead)
+    View()->Call(Calls::RpcDoDamage, CallTarget::AllBuffered, damage,
+                 static_cast<uint8_t>(damageType), damager);
 }
 
 void SharedHealth::RpcDoDamage(int damage, uint8_t damageType, int damager) {

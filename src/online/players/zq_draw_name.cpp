@@ -40,7 +40,8 @@ void zq_DrawName::OnLateFrame() {
   Show(distance <= Thrashold);
   const float scale = Clamp(distance * 0.015f, 0.15f, 1.2f);
   OffSet.y = scale + 2;
-  cacheUI->SetLocalScale(Vec3(scale)).SetWorldPose({Target->Position() + OffSet, camera->Object().Rotation()});
+  cacheUI->SetLocalScale(Vec3(scale))
+      .SetWorldPose({Target->Position() + OffSet, camera->Object().Rotation()});
   m_Text->SetText(Object().name);
 }
 

@@ -37,7 +37,8 @@ int zq_PlayerAnimator::ModelId() const {
 
 Ref<SceneObject> zq_PlayerAnimator::Target() const {
   if (!PlayerCar) return {};
-  return PlayerCar->isLocal() && PlayerCar->IsPlayerInsideVehicle() ? PlayerCar->LookPoint() : mTarget;
+  return PlayerCar->isLocal() && PlayerCar->IsPlayerInsideVehicle() ? PlayerCar->LookPoint()
+                                                                    : mTarget;
 }
 
 void zq_PlayerAnimator::SetPlayerModel(const RoomPlayerPtr& player) {
@@ -67,7 +68,8 @@ void zq_PlayerAnimator::SpawnWeapon(const std::string& spawnWeapon, int skin) {
 void zq_PlayerAnimator::Aim(bool isAim) { isAiming = isAim; }
 
 void zq_PlayerAnimator::Reload(bool start) {
-  if (ModelAnimator) start ? ModelAnimator->SetTrigger("LoadMagazine") : ModelAnimator->ResetTrigger("LoadMagazine");
+  if (ModelAnimator)
+    start ? ModelAnimator->SetTrigger("LoadMagazine") : ModelAnimator->ResetTrigger("LoadMagazine");
 }
 
 void zq_PlayerAnimator::Shoot() {
@@ -77,7 +79,8 @@ void zq_PlayerAnimator::Shoot() {
 }
 
 void zq_PlayerAnimator::OnRemoteDeath() {
-  if (ModelAnimator && !(PlayerCar && PlayerCar->IsInVehicle())) ModelAnimator->SetBool("IsDead", true);
+  if (ModelAnimator && !(PlayerCar && PlayerCar->IsInVehicle()))
+    ModelAnimator->SetBool("IsDead", true);
 }
 
 void zq_PlayerAnimator::OnFrame() {

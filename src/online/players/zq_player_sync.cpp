@@ -34,7 +34,8 @@ void zq_PlayerSync::ListenToOwner() {
   view.OnFromOwner(Calls::OnShoot, m_PlayerAnimation.Get(), &zq_PlayerAnimator::Shoot);
   view.OnFromOwner(Calls::OnAim, m_PlayerAnimation.Get(), &zq_PlayerAnimator::Aim);
   view.OnFromOwner(Calls::OnReload, m_PlayerAnimation.Get(), &zq_PlayerAnimator::Reload);
-  view.OnFromOwner(Calls::OnFlashlightStateChange, this, [this](bool isActive) { isFlashlightEnabled = isActive; });
+  view.OnFromOwner(Calls::OnFlashlightStateChange, this,
+                   [this](bool isActive) { isFlashlightEnabled = isActive; });
   view.OnFromOwner(Calls::OnDeath, this, &zq_PlayerSync::OnDeath);
 }
 
@@ -67,8 +68,8 @@ void zq_PlayerSync::OnWriteStream(StreamWriter& stream) {
   const Ref<SceneObject> seated = playerCar->LookPoint();
   const SceneObject& look = seated ? seated : HeatTarget;
   const bool walks = motor && motor->IsActiveAndEnabled();
-  stream.Write(position, position - std::exchange(m_StoredPosition, position), look.Position(), look.Rotation(),
-               walks ? motor->Velocity : kZero);
+  stream.Write(position, position - std::exchange(m_StoredPosition, position), look.Position(),
+               look.Rotation(), walks ? motor->Velocity : kZero);
 }
 
 void zq_PlayerSync::OnReadStream(StreamReader& stream, const MessageInfo& info) {
@@ -108,7 +109,8 @@ void zq_PlayerSync::Walk() {
   SceneObject& body = Object();
   Vec3 position = MoveTowards(body.Position(), m_NetworkPosition, m_Distance * kExpectedTime);
   position.y = m_NetworkPosition.y;
-  const Quat facing = LookRotation(Horizontal(HeatTarget->Position() - position), kUp, body.Rotation());
+  const Quat facing =
+      LookRotation(Horizontal(HeatTarget->Position() - position), kUp, body.Rotation());
   body.SetWorldPose({position, Slerp(body.Rotation(), facing, kExpectedTime)});
 }
 

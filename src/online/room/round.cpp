@@ -57,8 +57,10 @@ void zq_RoundTime::OnPhysicsStep() {
 }
 
 void zq_RoundTime::Tick() {
-  CurrentTime = Clamp(*m_Reference - static_cast<float>(Net().NetworkTime()) + RoundDuration, 0, RoundDuration);
-  if (CurrentTime < RoundDuration / 2.f && !std::exchange(isRoomClosed, true)) zq_PhotonHelper::SetRoomActive(false);
+  CurrentTime = Clamp(*m_Reference - static_cast<float>(Net().NetworkTime()) + RoundDuration, 0,
+                      RoundDuration);
+  if (CurrentTime < RoundDuration / 2.f && !std::exchange(isRoomClosed, true))
+    zq_PhotonHelper::SetRoomActive(false);
   if (CurrentTime > 0) return;
   if (Time::Now() - levelStart > kSettlingTime) {
     EndRound();
@@ -81,7 +83,8 @@ Routine zq_RoundTime::CountDownAndLeave() {
     UIHolder->UpdateEndUI(left);
     co_await Seconds(1);
   }
-  Net().InRoom() ? Net().LeaveRoom() : zq_CoopUtils::LoadLevel(zq_OnlineController::Instance()->ReturnScene);
+  Net().InRoom() ? Net().LeaveRoom()
+                 : zq_CoopUtils::LoadLevel(zq_OnlineController::Instance()->ReturnScene);
 }
 
 void Scores::OnEnable() { GlobalEvents::onPlayerUnloadTrunk.Add(this, &Scores::OnUnload); }

@@ -12,7 +12,8 @@ class Text;
 enum class RoundStyle { Rounds, OneMacht };
 
 /// The round's clock, which every client reads off the room's start time. It closes the room at
-/// half time, and at the end stops play and leaves. It is enabled by the local player's first spawn.
+/// half time, and at the end stops play and leaves. It is enabled by the local player's first
+/// spawn.
 class zq_RoundTime : public Component {
  public:
   RoundStyle m_RoundStyle = RoundStyle::OneMacht;

@@ -18,13 +18,18 @@ namespace tarvik {
 
 namespace Properties = zq_PhotonExtensions;
 
-void zq_SpawnPoint::OnCreate() { zq_OnlineController::Instance()->spawnManager->RegisterSpawnPoint(*this); }
-
-void zq_SpawnPoint::OnDestroy() {
-  if (const auto controller = zq_OnlineController::Instance()) controller->spawnManager->UnRegisterSpawnPoint(*this);
+void zq_SpawnPoint::OnCreate() {
+  zq_OnlineController::Instance()->spawnManager->RegisterSpawnPoint(*this);
 }
 
-void SpawnManager::OnCreate() { View()->On(Calls::InstantiateCar, this, &SpawnManager::InstantiateCar); }
+void zq_SpawnPoint::OnDestroy() {
+  if (const auto controller = zq_OnlineController::Instance())
+    controller->spawnManager->UnRegisterSpawnPoint(*this);
+}
+
+void SpawnManager::OnCreate() {
+  View()->On(Calls::InstantiateCar, this, &SpawnManager::InstantiateCar);
+}
 
 void SpawnManager::SpawnPlayer(Ref<SceneObject> player) {
   StopAllRoutines();
@@ -38,14 +43,16 @@ Routine SpawnManager::Spawn(Ref<SceneObject> oldPlayer) {
   }
   if (!Net().InRoom()) co_return;
 
-  const Ref<zq_SpawnPoint> point = ChoosePoint(Properties::GetPlayerSpawnIndex(Net().LocalPlayer()));
+  const Ref<zq_SpawnPoint> point =
+      ChoosePoint(Properties::GetPlayerSpawnIndex(Net().LocalPlayer()));
   if (!point) Log::Warning("Doesn't have spawn point in scene");
   const Pose pose = point ? point->Object().WorldPose() : Pose();
   SpawnLocalPlayer(oldPlayer, {pose.position + kUp * 2.f, pose.rotation});
 
   const CarsSettings::CarState* car = CarsSettings::Instance().FindById(PlayerInfo::CurrentCar());
-  View()->Call(Calls::InstantiateCar, CallTarget::Master, car ? car->id : std::string(), point ? point->CarSpawnPosition() : kZero,
-               pose.rotation, Net().LocalPlayer()->actor);
+  View()->Call(Calls::InstantiateCar, CallTarget::Master, car ? car->id : std::string(),
+               point ? point->CarSpawnPosition() : kZero, pose.rotation,
+               Net().LocalPlayer()->actor);
   if (Net().IsMaster() && !isRespawn) Properties::SetMasterSpawned(Net().CurrentRoom(), true);
   isRespawn = true;
 }
@@ -57,7 +64,8 @@ bool SpawnManager::IsPointOccupy(const zq_SpawnPoint& point) const {
 Ref<zq_SpawnPoint> SpawnManager::ChoosePoint(int index) {
   const int count = SpawnPoints.size();
   if (count == 0) return {};
-  std::ranges::sort(SpawnPoints, {}, [](const zq_SpawnPoint& point) { return point.Object().name; });
+  std::ranges::sort(SpawnPoints, {},
+                    [](const zq_SpawnPoint& point) { return point.Object().name; });
   index = (index % count + count) % count;
   for (const int own : {index, index + zq_OnlineController::MaxPlayers}) {
     if (own < count && !IsPointOccupy(SpawnPoints[own])) return SpawnPoints[own];
@@ -85,11 +93,13 @@ void SpawnManager::SpawnLocalPlayer(Ref<SceneObject> oldPlayer, const Pose& pose
   GameController->OnSpawnLocalPlayer(player);
 }
 
-void SpawnManager::InstantiateCar(const std::string& id, Vec3 position, Quat rotation, int owner, const MessageInfo& info) {
+void SpawnManager::InstantiateCar(const std::string& id, Vec3 position, Quat rotation, int owner,
+                                  const MessageInfo& info) {
   if (!Net().IsMaster()) return;
   const CarsSettings& catalog = CarsSettings::Instance();
   const CarsSettings::CarState* car = id.empty() ? &catalog.cars.front() : catalog.FindById(id);
-  if (!car || owner != info.senderActor) return Log::Warning("A request for a car by player {0} was dropped", info.senderActor);
+  if (!car || owner != info.senderActor)
+    return Log::Warning("A request for a car by player {0} was dropped", info.senderActor);
   car->InstantiateMultiplayerModelInScene(position, rotation, owner);
 }
 

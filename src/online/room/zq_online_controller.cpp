@@ -76,16 +76,20 @@ void zq_OnlineController::OnDisable() {
 
 void zq_OnlineController::OnJoinedLobby() {
   const CharacterSettings& characters = CharacterSettings::Instance();
-  const CharacterSettings::CharacterState* character = characters.FindById(PlayerInfo::CurrentCharacter());
+  const CharacterSettings::CharacterState* character =
+      characters.FindById(PlayerInfo::CurrentCharacter());
   if (!character) character = &characters.characters.front();
   const HuntingGunsSettings::GunState& gun = GunHanddle::ChosenGun();
-  Properties::SendPlayerStartSettings(Net().LocalPlayer(), character->id, PlayerInfo::CurrentTrailer().value_or(""), gun.id,
+  Properties::SendPlayerStartSettings(Net().LocalPlayer(), character->id,
+                                      PlayerInfo::CurrentTrailer().value_or(""), gun.id,
                                       gun.CurrentSkinIndex(), character->GetCurrentCustomization());
   Net().Flush();
   JoinRoom();
 }
 
-void zq_OnlineController::JoinRoom() { Net().JoinRandomRoom({{Properties::kLevelName, NetValue(RoomID)}}, MaxPlayers); }
+void zq_OnlineController::JoinRoom() {
+  Net().JoinRandomRoom({{Properties::kLevelName, NetValue(RoomID)}}, MaxPlayers);
+}
 
 void zq_OnlineController::OnFailJoinRoom() {
   if (connectTry++ > 0) return CreateRoom();
@@ -157,7 +161,8 @@ void zq_OnlineController::OnPhotonPlayerDisconnected(RoomPlayerPtr player) {
 }
 
 void zq_OnlineController::OnMasterClientSwitched(RoomPlayerPtr newMaster) {
-  EventManager::OnLogMessage({"We have a new Master Client: " + newMaster->nickname, kYellow, true});
+  EventManager::OnLogMessage(
+      {"We have a new Master Client: " + newMaster->nickname, kYellow, true});
   if (!newMaster->isLocal || Properties::IsMasterSpawned(Net().CurrentRoom())) return;
   spawnManager->SpawnPlayer(m_Player);
   if (AnimalSpawner::ActiveCount() == 0) animalsStarted = false;
@@ -206,12 +211,14 @@ Ref<Camera> zq_OnlineController::CameraRendered() {
 }
 
 void zq_OnlineController::SetCameraRendered(Camera& camera) {
-  if (!cameraRender || !cameraRender->IsActiveAndEnabled() || cameraRender->depth <= camera.depth) cameraRender = camera;
+  if (!cameraRender || !cameraRender->IsActiveAndEnabled() || cameraRender->depth <= camera.depth)
+    cameraRender = camera;
 }
 
 void zq_CameraIdentity::OnEnable() {
   if (!m_Camera) m_Camera = Object().Get<Camera>();
-  if (const auto controller = zq_OnlineController::Instance()) controller->SetCameraRendered(m_Camera);
+  if (const auto controller = zq_OnlineController::Instance())
+    controller->SetCameraRendered(m_Camera);
 }
 
 }  // namespace tarvik

@@ -30,9 +30,11 @@ void zq_RoomController::UpdatePlayerList() {
   if (!isConnected()) return;
   playerList = AllPlayerList();
   while (CachePlayerList.size() < playerList.size()) {
-    CachePlayerList.push_back(Instantiate(PlayerInfoTemplate, playerInfoContainer->panel).Get<zq_PlayerList>());
+    CachePlayerList.push_back(
+        Instantiate(PlayerInfoTemplate, playerInfoContainer->panel).Get<zq_PlayerList>());
   }
-  for (; CachePlayerList.size() > playerList.size(); CachePlayerList.pop_back()) CachePlayerList.back()->Object().Destroy();
+  for (; CachePlayerList.size() > playerList.size(); CachePlayerList.pop_back())
+    CachePlayerList.back()->Object().Destroy();
   UpdateScores();
 }
 

@@ -16,9 +16,12 @@ void zq_PlayerUI::OnDamage() {
 }
 
 Routine zq_PlayerUI::Flash() {
-  for (; DamageAlpha->alpha < 1; DamageAlpha->alpha = Clamp01(DamageAlpha->alpha + Time::Delta() * 7)) co_await NextFrame();
+  for (; DamageAlpha->alpha < 1;
+       DamageAlpha->alpha = Clamp01(DamageAlpha->alpha + Time::Delta() * 7))
+    co_await NextFrame();
   co_await Seconds(2);
-  for (; DamageAlpha->alpha > 0; DamageAlpha->alpha = Clamp01(DamageAlpha->alpha - Time::Delta())) co_await NextFrame();
+  for (; DamageAlpha->alpha > 0; DamageAlpha->alpha = Clamp01(DamageAlpha->alpha - Time::Delta()))
+    co_await NextFrame();
 }
 
 void zq_PlayerUI::SetDeathText() { LivesText->SetText(DeathText); }
@@ -45,13 +48,16 @@ void zq_UIManager::DisplayAmmo(int current, int toReload) {
 
 Routine zq_UIManager::FadeIn(float t) {
   BlackBackground->Object().SetActive(true);
-  for (BlackBackground->color.a = t; BlackBackground->color.a > 0; BlackBackground->color.a -= Time::Delta()) co_await NextFrame();
+  for (BlackBackground->color.a = t; BlackBackground->color.a > 0;
+       BlackBackground->color.a -= Time::Delta())
+    co_await NextFrame();
   BlackBackground->Object().SetActive(false);
 }
 
 Routine zq_UIManager::FadeOut(float t) {
   BlackBackground->Object().SetActive(true);
-  for (; BlackBackground->color.a < t; BlackBackground->color.a += Time::Delta()) co_await NextFrame();
+  for (; BlackBackground->color.a < t; BlackBackground->color.a += Time::Delta())
+    co_await NextFrame();
 }
 
 }  // namespace tarvik

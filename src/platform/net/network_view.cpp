@@ -52,7 +52,8 @@ bool NetworkView::IsObserving(const NetworkBehaviour& component) const {
 }
 
 void NetworkView::ReportImpostor(const MessageInfo& info) const {
-  Log::Warning("{0}: a call by player {1}, who does not own it, was dropped", Object().Path(), info.senderActor);
+  Log::Warning("{0}: a call by player {1}, who does not own it, was dropped", Object().Path(),
+               info.senderActor);
 }
 
 void NetworkView::Deliver(const std::string& name, const NetValues& arguments,

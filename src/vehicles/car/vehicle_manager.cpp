@@ -74,7 +74,8 @@ Ref<SceneObject> VehicleManager::HeatLook() {
 }
 
 void VehicleManager::TellOthers(bool getIn) {
-  Player->photonView->Call(Calls::NetworkCarEvent, CallTarget::Others, getIn, View()->ViewId(), PlayerVisibleInside);
+  Player->photonView->Call(Calls::NetworkCarEvent, CallTarget::Others, getIn, View()->ViewId(),
+                           PlayerVisibleInside);
   View()->Call(Calls::InAndOutEvent, CallTarget::OthersBuffered, getIn);
 }
 
@@ -130,10 +131,12 @@ void VehicleManager::OnPhotonPlayerConnected(RoomPlayerPtr newPlayer) {
   if (!isMine()) return;
   Car.carDestroyTimer->SyncState(newPlayer);
   if (LocalInVehicle) {
-    Player->photonView->Call(Calls::NetworkCarEvent, newPlayer, true, View()->ViewId(), PlayerVisibleInside);
+    Player->photonView->Call(Calls::NetworkCarEvent, newPlayer, true, View()->ViewId(),
+                             PlayerVisibleInside);
   }
   // Said of a car that stands empty, it would unlock for him what the replay has just locked.
-  if (LocalInVehicle || Car.enterExit->IsOpened) View()->Call(Calls::InAndOutEvent, newPlayer, LocalInVehicle);
+  if (LocalInVehicle || Car.enterExit->IsOpened)
+    View()->Call(Calls::InAndOutEvent, newPlayer, LocalInVehicle);
   onNewcomer.Raise(newPlayer);
 }
 
@@ -173,7 +176,8 @@ void VehicleManager::DestroyCar() {
 
 void VehicleManager::StopCar() {
   Vanish();
-  if (explosionTemplate) Instantiate(explosionTemplate, Object().WorldPose()).Destroy(kExplosionLife);
+  if (explosionTemplate)
+    Instantiate(explosionTemplate, Object().WorldPose()).Destroy(kExplosionLife);
 }
 
 void VehicleManager::Vanish() {

@@ -11,14 +11,16 @@ void CarDestroyTimer::OnCreate() {
   View()->On(Calls::SetTimeRemote, this, [this](bool start, double since, const MessageInfo& info) {
     if (!start || View()->IsFromOwner(info)) SetTimeRemote(start, since);
   });
-  View()->OnFromOwner(Calls::SetTimeRemoteForNewcomer, this, [this](bool start, double since, bool destroy) {
-    CanBeDestroyed = destroy;
-    SetTimeRemote(start, since);
-  });
+  View()->OnFromOwner(Calls::SetTimeRemoteForNewcomer, this,
+                      [this](bool start, double since, bool destroy) {
+                        CanBeDestroyed = destroy;
+                        SetTimeRemote(start, since);
+                      });
 }
 
 void CarDestroyTimer::SetTime(bool start) {
-  if (!start || CanBeDestroyed) View()->Call(Calls::SetTimeRemote, CallTarget::All, start, Net().NetworkTime());
+  if (!start || CanBeDestroyed)
+    View()->Call(Calls::SetTimeRemote, CallTarget::All, start, Net().NetworkTime());
 }
 
 void CarDestroyTimer::SyncState(const RoomPlayerPtr& newPlayer) {
@@ -29,7 +31,8 @@ void CarDestroyTimer::SetTimeRemote(bool start, double since) {
   if (start && !isActive) {
     // Kept on every client, since any of them may own the car by the time a newcomer asks.
     startTime = since;
-    const double lag = std::clamp<double>(Net().NetworkTime() - since, 0, SmokeTime + FireTime + ExplosionTime);
+    const double lag =
+        std::clamp<double>(Net().NetworkTime() - since, 0, SmokeTime + FireTime + ExplosionTime);
     if (Object().IsActive()) StartRoutine(DestroyCar(lag));
   } else if (!start) {
     if (isFire) return;

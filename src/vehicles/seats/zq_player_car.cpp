@@ -11,7 +11,9 @@
 
 namespace tarvik {
 
-void zq_PlayerCar::OnCreate() { Player->photonView->OnFromOwner(Calls::NetworkCarEvent, this, &zq_PlayerCar::NetworkCarEvent); }
+void zq_PlayerCar::OnCreate() {
+  Player->photonView->OnFromOwner(Calls::NetworkCarEvent, this, &zq_PlayerCar::NetworkCarEvent);
+}
 
 bool zq_PlayerCar::isLocal() const { return !Player->photonView || Player->photonView->IsMine(); }
 
@@ -32,7 +34,8 @@ void zq_PlayerCar::SetOnFoot(bool onFoot) {
 }
 
 void zq_PlayerCar::SetPosture(Posture posture) {
-  const Ref<zq_PlayerAnimator> body = RemoteObjects ? RemoteObjects->GetInChildren<zq_PlayerAnimator>(Inactive::Include) : nullptr;
+  const Ref<zq_PlayerAnimator> body =
+      RemoteObjects ? RemoteObjects->GetInChildren<zq_PlayerAnimator>(Inactive::Include) : nullptr;
   if (body && body->ModelAnimator) body->ModelAnimator->SetInt("Vehicle", posture);
 }
 
@@ -63,9 +66,12 @@ void zq_PlayerCar::NetworkCarEvent(bool enter, int vehicleID, bool playerVisible
   if (!car) return Log::Warning("{0}: there is no car {1}", Object().name, vehicleID);
 
   // A local driver keeps his seat until the room has said whose the car is.
-  if (!car->LocalInVehicle && (enter || car->Player == Player)) car->Player = enter ? Player : nullptr;
+  if (!car->LocalInVehicle && (enter || car->Player == Player))
+    car->Player = enter ? Player : nullptr;
   Vehicle = enter ? car : nullptr;
-  Player->GetInRemote(enter, enter ? car->PlayerHolder : nullptr, enter ? car->DriverPosition : car->ExitPoint->Position(), car->DriverRotation);
+  Player->GetInRemote(enter, enter ? car->PlayerHolder : nullptr,
+                      enter ? car->DriverPosition : car->ExitPoint->Position(),
+                      car->DriverRotation);
   Object().Get<CapsuleController>()->SetEnabled(!enter && !Player->IsDead);
   if (RemoteObjects) RemoteObjects->SetActive(!enter || playerVisible);
   SetPosture(enter ? kDriving : kOnFoot);

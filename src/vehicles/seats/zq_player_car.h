@@ -23,7 +23,8 @@ class zq_PlayerCar : public Component {
   Ref<VehicleManager> Vehicle;  ///< the car he drives
 
   bool IsInVehicle() const { return static_cast<bool>(Vehicle); }
-  bool IsPlayerInsideVehicle() const { return IsInVehicle(); }  bool isLocal() const;
+  bool IsPlayerInsideVehicle() const { return IsInVehicle(); }
+  bool isLocal() const;
   /// What the local player looks at while he is seated; none on foot.
   Ref<SceneObject> LookPoint() const;
 

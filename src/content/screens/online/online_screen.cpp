@@ -40,7 +40,8 @@ void BuildLogLine(SceneObject& root) {
 }
 
 void AddClockAndLog(const HuntScreen& screen, SceneObject& room) {
-  const auto column = Column(screen.overlay, "Room").Width(520).Pin(Anchor::kTop).Gap(2).Snug().Align(Anchor::kTop);
+  const auto column =
+      Column(screen.overlay, "Room").Width(520).Pin(Anchor::kTop).Gap(2).Snug().Align(Anchor::kTop);
   screen.holder->timer = Readout(column, "RoundTime", Icon::Clock);
   zq_LogTextManager& log = room.Get<zq_LogTextManager>();
   log.logWindowPanel = Column(column, "Log").Width(520).Gap(0);
@@ -55,14 +56,17 @@ void BuildScoreRow(SceneObject& root) {
 }
 
 void AddScores(const HuntScreen& screen, SceneObject& buttons, SceneObject& room) {
-  const auto panel = Panel(screen.overlay, "Scores").Width(380).At(Anchor::kCenter, {0, 40}).Gap(4).Hidden();
+  const auto panel =
+      Panel(screen.overlay, "Scores").Width(380).At(Anchor::kCenter, {0, 40}).Gap(4).Hidden();
   panel.Box().blocksPointers = false;
   Label(panel, "Title", "online_scores", TextStyle::Heading);
   zq_RoomController& scores = room.Get<zq_RoomController>();
   scores.PlayerInfoTemplate = {"Row", BuildScoreRow};
   scores.playerInfoContainer = panel.Add<zq_PlayerListManager>();
   scores.playerInfoContainer->panel = Column(panel, "Rows").Gap(2);
-  IconToggle(buttons, "ShowScores", Icon::Trophy).Shortcut(Key::Tab)->onValueChanged.Add(panel.Object(), &SceneObject::SetActive);
+  IconToggle(buttons, "ShowScores", Icon::Trophy)
+      .Shortcut(Key::Tab)
+      ->onValueChanged.Add(panel.Object(), &SceneObject::SetActive);
 }
 
 void BuildChatLine(SceneObject& root) {
@@ -85,10 +89,12 @@ void AddChat(const HuntScreen& screen, SceneObject& buttons, SceneObject& room) 
   chat.newMessagesText = badge;
   chat.newMessagesUI = Instant(badge);
 
-  const auto window = Panel(home, "Window").Width(480).Pin(Anchor::kTopLeft, {262, 175}).Pad(12).Gap(6);
+  const auto window =
+      Panel(home, "Window").Width(480).Pin(Anchor::kTopLeft, {262, 175}).Pad(12).Gap(6);
   chat.mainChatUI = Instant(window);
   const auto entry = Row(window, "Entry").Gap(8);
-  chat.messageField = TextField(entry, "Message", "online_say", ChatUI::kLongestMessage).Shortcut(Key::Return);
+  chat.messageField =
+      TextField(entry, "Message", "online_say", ChatUI::kLongestMessage).Shortcut(Key::Return);
   chat.sendButton = IconButton(entry, "Send", Icon::Send, Look::Primary);
   chat.sendButton->onClick.Add(chat, &ChatUI::Send);
   chat.expandChatToggle = IconToggle(entry, "Expand", Icon::List);
@@ -98,7 +104,8 @@ void AddChat(const HuntScreen& screen, SceneObject& buttons, SceneObject& room) 
   chat.chatPreviewUI = Instant(chat.chatPreviewContainer);
   const ScrollingList list = ScrollList(window, "All");
   chat.expandedChatUI = Instant(list.view.Height(240));
-  for (int row = 0; row < kChatRows; ++row) Instantiate(chat.chatMessagePopupTemplate, list.items.Gap(2));
+  for (int row = 0; row < kChatRows; ++row)
+    Instantiate(chat.chatMessagePopupTemplate, list.items.Gap(2));
 }
 
 Window Notice(const HuntScreen& screen, const char* name, const Phrase& title) {
@@ -109,7 +116,8 @@ Window Notice(const HuntScreen& screen, const char* name, const Phrase& title) {
 }
 
 void AddWayBack(SceneObject& parent, zq_UIManager& manager, Look look) {
-  TextButton(parent, "ToGarage", "hunt_to_garage", look, Icon::Home)->onClick.Add(manager, &zq_UIManager::LeaveRoom);
+  TextButton(parent, "ToGarage", "hunt_to_garage", look, Icon::Home)
+      ->onClick.Add(manager, &zq_UIManager::LeaveRoom);
 }
 
 Piece<Text> Figure(SceneObject& parent, const char* name, const Phrase& title) {
@@ -159,7 +167,9 @@ void AddInjuries(const HuntScreen& screen, GameController& game, zq_UIManager& m
 
   manager.PlayerUI = manager.Object().Add<zq_PlayerUI>();
   zq_PlayerUI& hurt = manager.PlayerUI;
-  hurt.DamageAlpha = Shape(screen.overlay, "InjuryFlash", Theme::kDanger.WithAlpha(0.25f), 0).Fill().Add<CanvasGroup>();
+  hurt.DamageAlpha = Shape(screen.overlay, "InjuryFlash", Theme::kDanger.WithAlpha(0.25f), 0)
+                         .Fill()
+                         .Add<CanvasGroup>();
   hurt.DamageAlpha->alpha = 0;
   const auto death = Panel(screen.overlay, "Killed").Width(360).Hidden();
   hurt.DeathUI = death;
@@ -172,7 +182,8 @@ void AddInjuries(const HuntScreen& screen, GameController& game, zq_UIManager& m
 void BuildOnlineScreen(const HuntScreen& screen, GameController& game, SceneObject& room) {
   zq_UIManager& manager = room.Add<zq_UIManager>();
   manager.PauseMenuUI = screen.pauseMenu;
-  TextButton(screen.pauseActions, "Respawn", "online_respawn", Look::Plain, Icon::Refresh)->onClick.Add(manager, &zq_UIManager::Respawn);
+  TextButton(screen.pauseActions, "Respawn", "online_respawn", Look::Plain, Icon::Refresh)
+      ->onClick.Add(manager, &zq_UIManager::Respawn);
   AddWayBack(screen.pauseActions, manager, Look::Plain);
   screen.holder->deathTimerText = Figure(screen.deathBody, "Countdown", "online_respawn_in");
   AddWayBack(screen.deathBody, manager, Look::Plain);
