@@ -147,13 +147,16 @@ void Hunter::GetIn(const Thing& car) {
   WaitFor("Gas");
 }
 
-void Hunter::Keep(std::optional<int>& finger, const std::string& widget, bool down) {
-  if (down && !finger) finger = Touch(widget);
-  if (!down && finger) Lift(*std::exchange(finger, std::nullopt));
+void Hunter::Keep(const std::string& widget, bool down) {
+  if (down == held.contains(widget)) return;
+  if (down) {
+    held[widget] = Touch(widget);
+  } else {
+    Lift(held.extract(widget).mapped());
+  }
 }
 
 void Hunter::Drive(const std::vector<Vec3>& route, const std::function<void()>& eachTurn) {
-  std::optional<int> gas, brake, left, right;
   for (const Vec3& point : route) {
     const bool last = &point == &route.back();
     for (int turn = 0;; ++turn) {
@@ -163,18 +166,18 @@ void Hunter::Drive(const std::vector<Vec3>& route, const std::function<void()>& 
       if (distance < (last ? 4 : 9)) break;
       const float error = TurnTo(car, point);
       const float wanted = std::abs(error) > 25 || (last && distance < 20) ? 5 : kCruisingSpeed;
-      Keep(gas, "Gas", speed < wanted);
-      Keep(brake, "Brake", speed > wanted + 3);
-      Keep(left, "Steering/Left", error < -5);
-      Keep(right, "Steering/Right", error > 5);
+      Keep("Gas", speed < wanted);
+      Keep("Brake", speed > wanted + 3);
+      Keep("Steering/Left", error < -5);
+      Keep("Steering/Right", error > 5);
       Step(6);
       if (eachTurn) eachTurn();
     }
   }
-  for (std::optional<int>* finger : {&gas, &left, &right}) Keep(*finger, "", false);
-  Keep(brake, "Brake", true);
+  for (const char* control : {"Gas", "Steering/Left", "Steering/Right"}) Keep(control, false);
+  Keep("Brake", true);
   WaitUntil("the car to stop", [&] { return DrivenCar()["speed"] < 1; });
-  Keep(brake, "Brake", false);
+  Keep("Brake", false);
   Wait(0.5f);
 }
 

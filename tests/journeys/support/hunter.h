@@ -40,7 +40,9 @@ class Hunter : public Tester {
   Vec3 Chest(const Thing& animal);
   void DismissPanel();
   /// Keeps a finger on the widget, or off it.
-  void Keep(std::optional<int>& finger, const std::string& widget, bool down);
+  void Keep(const std::string& widget, bool down);
+
+  std::map<std::string, int> held;
 };
 
 }  // namespace tarvik
