@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "data/save/player_info.h"
 #include "data/save/player_money.h"
 #include "journeys/support/tester.h"
 #include "platform/core/application.h"
 #include "platform/core/format.h"
+#include "progression/games_services/play_games_instance.h"
 
 namespace tarvik {
 namespace {
@@ -31,6 +33,40 @@ TEST(ServicesJourney, AHunterShortOfMoneyIsPaidOnlyForTheVideoHeWatches) {
   ann.Tap("Close");
   ann.Tap("Buy");
   EXPECT_EQ(ann.TextOf("Money/Value"), "50");
+}
+
+TEST(ServicesJourney, TheBackKeyClosesTheAdvertAloneAndTheGameCanEndDuringOne) {
+  Tester ann;
+  ann.Start();
+  ann.Tap("OpenShop");
+  ann.Tap("Watch");
+  ann.Press("Escape");
+  EXPECT_FALSE(ann.Sees("Advertisement"));
+  ann.Tap("Watch");
+  ann.Restart();
+  ann.Tap("OpenShop");
+  EXPECT_EQ(ann.TextOf("Balance/Value"), "0");
+}
+
+TEST(ServicesJourney, TheRecordsOfEarlierHuntsAreShownToTheirHunter) {
+  Tester ann;
+  ann.PrepareSave([] {
+    PlayerInfo::SetPlayerName("Ann");
+    auto& games = SceneObject::Create("Games").Add<PlayGamesInstance>();
+    games.ReportScore("best_hunt", 470);
+    games.IncrementAchievement("hare_100", 7);
+    games.UnlockAchievement("yeti");
+  });
+  ann.Start();
+  ann.Tap("OpenAchievements");
+  EXPECT_EQ(ann.TextOf("Greeting"), "Hello, Ann!");
+  EXPECT_EQ(ann.TextOf("hare/Details/Heading/Title"), "Hare, Rabbit");
+  EXPECT_EQ(ann.TextOf("hare/Details/Heading/Count"), "7 / 10");
+  EXPECT_TRUE(ann.Sees("yeti/Earned") && ann.Sees("tutorial/Open"));
+  ann.Tap("Close");
+  ann.Tap("OpenLeaderboard");
+  EXPECT_EQ(ann.TextOf("Place1/Player"), "Ann");
+  EXPECT_EQ(ann.TextOf("Place1/Points"), "470");
 }
 
 TEST(ServicesJourney, TheStarsLeadToTheStoreOrToALetter) {

@@ -30,7 +30,7 @@ class PlacementListener {
 };
 
 /// A network whose adverts are loaded and shown by the name of their placement.
-class PlacementNetwork : public Tracked {
+class PlacementNetwork {
  public:
   struct Project {
     std::string id;

@@ -1,5 +1,7 @@
 #include "content/screens/garage/garage_pages.h"
 #include "content/screens/garage/shop_pieces.h"
+#include "progression/analytics/analytics_event.h"
+#include "progression/analytics/analytics_senders.h"
 #include "progression/badges/update_ui.h"
 #include "progression/garage/garage_controller.h"
 #include "progression/garage/garage_gui_controller.h"
@@ -28,7 +30,8 @@ Piece<LineLayout> TrailersPanel(const Window& page, GarageGuiController& gui) {
   const auto panel = SidePanel(page, "Trailers").Size(480, 512);
   Label(panel, "Title", "garage_trailers", TextStyle::Heading);
   const ScrollingList list = ScrollList(panel, "List");
-  for (const auto& trailer : CarsSettings::Instance().trailers) AddTrailerRow(list.items, trailer.id);
+  for (const auto& trailer : CarsSettings::Instance().trailers)
+    AddTrailerRow(list.items, trailer.id);
   gui.trailerButtonsContainer = list.items;
   return panel;
 }
@@ -57,6 +60,7 @@ Piece<LineLayout> CarPanel(const GarageMenu& menu, const Window& page, GarageGui
   // The arrows stay under the finger, whichever buttons a car has.
   const auto actions = Column(panel, "Actions").Height(140).Align(Anchor::kBottom);
   gui.trailersButton = TextButton(actions, "Trailers", "garage_trailers", Look::Plain, Icon::Truck);
+  gui.trailersButton->Object().Add<GUIAnalyticsButton>(AnalyticsEvent::UI_OPEN_TRAILERS);
   const ItemPanel& offer = gui.carsUISettings = OfferButtons(actions, browser.middle);
   offer.buttonUnlock->onClick.Add(menu.garage, &GarageController::OnBuySelectedCar);
   offer.buttonSelect->onClick.Add(menu.garage, &GarageController::ApplySelectedCar);
@@ -67,7 +71,9 @@ Piece<LineLayout> CarPanel(const GarageMenu& menu, const Window& page, GarageGui
 
 void AddCarsPage(const GarageMenu& menu, GarageGuiController& gui) {
   const auto tile = menu.AddTile("Cars", "garage_cars", Icon::Car);
-  const Window page = menu.AddViewPage("CarsPage", "garage_cars", tile, GarageView::Subject::Vehicle);
+  tile.Add<GUIAnalyticsButton>(AnalyticsEvent::UI_OPEN_CARS);
+  const Window page =
+      menu.AddViewPage("CarsPage", "garage_cars", tile, GarageView::Subject::Vehicle);
   gui.carsUI = page.group;
   tile->onClick.Add(gui, &GarageGuiController::UpdateCarUI);
   page.close->onClick.Add(menu.garage, &GarageController::ResetCar);

@@ -2,6 +2,8 @@
 #include "content/screens/garage/shop_pieces.h"
 #include "content/screens/kit/motions.h"
 #include "platform/core/format.h"
+#include "progression/analytics/analytics_event.h"
+#include "progression/analytics/analytics_senders.h"
 #include "progression/badges/update_ui.h"
 #include "progression/garage/garage_controller.h"
 #include "progression/garage/guns_ui_controller.h"
@@ -120,6 +122,7 @@ void AddSupplies(SceneObject& parent, GunsUIController& shop) {
 
 void AddGunsPage(const GarageMenu& menu) {
   const auto tile = menu.AddTile("Guns", "garage_guns", Icon::Crosshairs);
+  tile.Add<GUIAnalyticsButton>(AnalyticsEvent::UI_OPEN_GUNS);
   const Window page = menu.AddPage("GunsPage", "garage_guns");
   menu.Opens(tile, page);
   menu.Flag(tile, &UpdateUI::gunsUpdateImage, &UpdateUI::ViewGunsUpdate);
