@@ -20,7 +20,9 @@ constexpr const char* kSensitivityKey = "fps_gui_senstivity";
 int ControlSettings::SelectedSettings() const { return Preferences::GetInt(key, 0); }
 void ControlSettings::SetSelectedSettings(int num) { Preferences::SetInt(key, num); }
 
-bool ControlSettings::CanShow() { return !SceneTransaction::Instance().Get("tutorial_transaction", false); }
+bool ControlSettings::CanShow() {
+  return !SceneTransaction::Instance().Get("tutorial_transaction", false);
+}
 
 void ControlSettings::OnEnable() {
   if (!Preferences::HasKey(key) && showOnStart && CanShow()) ShowSettings();
@@ -30,7 +32,12 @@ void ControlSettings::OnEnable() {
 float FPSGUISettings::Senstivity() { return Preferences::GetFloat(kSensitivityKey, 0.5f); }
 
 void FPSGUISettings::OnCreate() {
-  toggles = Object().GetInChildren<ToggleGroup>(Inactive::Include)->Object().GetAllInChildren<Toggle>(Inactive::Include);
+  // The buttons need a place even when the stored choice is none of ours.
+  Arrange(settings.at(0));
+  toggles = Object()
+                .GetInChildren<ToggleGroup>(Inactive::Include)
+                ->Object()
+                .GetAllInChildren<Toggle>(Inactive::Include);
   for (int i = 0; i < std::ssize(toggles); ++i) {
     toggles[i]->onValueChanged.Add(this, [this, i](bool on) {
       if (on) ApplySettings(i);
@@ -53,8 +60,11 @@ void FPSGUISettings::ApplySettings(int num) {
   for (int i = 0; i < std::ssize(toggles); ++i) toggles[i]->SetOn(i == num);
   SetSelectedSettings(num);
 
+  Arrange(settings[num]);
+}
+
+void FPSGUISettings::Arrange(const GUIHolder& layout) {
   const FPSCanvas& hud = Object().Get<FPSCanvas>();
-  const GUIHolder& layout = settings[num];
   hud.catchButton->Box().SetPlacement(layout.grab);
   hud.fireButton->Box().SetPlacement(layout.fire);
   hud.zoomButton->Box().SetPlacement(layout.zoom);

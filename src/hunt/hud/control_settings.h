@@ -53,6 +53,7 @@ class FPSGUISettings : public ControlSettings {
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
+  void Arrange(const GUIHolder& layout);
 
   std::vector<Ref<Toggle>> toggles;
 };

@@ -1,0 +1,188 @@
+#include "data/save/player_info.h"
+#include "data/save/player_money.h"
+#include "data/ui/popups.h"
+#include "hunt/cameras/camera_target.h"
+#include "hunt/events/global_events.h"
+#include "hunt/hud/control_settings.h"
+#include "hunt/player/character_motor.h"
+#include "hunt/player/fps_controller.h"
+#include "hunt/statistics/session_stats.h"
+#include "hunt/statistics/user_statistics.h"
+#include "hunt/traps/trap.h"
+#include "hunt/weapons/bullet.h"
+#include "hunt/weapons/gun_v2.h"
+#include "platform/input/input_feed.h"
+#include "platform/storage/preferences.h"
+#include "platform/ui/controls/button.h"
+#include "platform/ui/text.h"
+#include "platform/vehicle/car_controller.h"
+#include "support/fingers.h"
+#include "support/hunt_test.h"
+#include "vehicles/car/kova_enter_exit_car.h"
+#include "vehicles/haulage/car_trunk.h"
+#include "vehicles/ui/car_canvas.h"
+
+namespace tarvik {
+namespace {
+
+struct GameTest : HuntTest {
+  int Load() { return Find<CarTrunkController>()->TotalWeight; }
+  bool CanCatch() { return hud->catchButton->Object().IsActive(); }
+};
+
+TEST_F(GameTest, ACatchSkipsWhatIsTooHeavyTakesOneThingAndFitsExactly) {
+  PlayerInfo::SetCurrentTrailer("cart");
+  Begin();
+  ASSERT_EQ(game->Tonnage(), 500);
+  Animal &heavy = Carcass("Bear", kForward), &exact = Carcass("Deer", kRight),
+         &spare = Carcass("Deer", -kRight);
+  heavy.weight = 501;
+  exact.weight = 500;
+  game->InteractWithFocusedObjects();
+  EXPECT_EQ(Load(), 500);
+  EXPECT_TRUE(heavy.Object().IsActive() && spare.Object().IsActive());
+  EXPECT_TRUE(UIPopup::Instance()->popupTransform->IsActive());
+  EXPECT_EQ(Find<SessionStats>()->Total, exact.reward.rewardMoney);
+
+  const int before = Find<PlayerMoney>()->Money();
+  game->UnloadTrunk();
+  game->UnloadTrunk();
+  EXPECT_EQ(Find<PlayerMoney>()->Money() - before, exact.reward.rewardMoney);
+  EXPECT_EQ(Load(), 0);
+}
+
+TEST_F(GameTest, WhatIsEatenOrLeftBehindLeavesTheReach) {
+  Begin();
+  Carcass("Hare", kForward).Object().Destroy();
+  Carcass("Deer", kRight);
+  game->InteractWithFocusedObjects();
+  EXPECT_EQ(Load(), 70);
+
+  StandAt(kCar - kRight * 2.f);
+  Carcass("Deer", kCar - kMiddle - kRight * 3.f);
+  ASSERT_TRUE(CanCatch());
+  game->EnterCar();
+  InputFeed::KeyDown(Key::W);
+  Simulate(3);
+  InputFeed::KeyUp(Key::W);
+  game->ExitCar();
+  Step(4);
+  EXPECT_FALSE(CanCatch());
+  game->InteractWithFocusedObjects();
+  EXPECT_EQ(Load(), 70);
+}
+
+TEST_F(GameTest, TheCarKeyGetsInAndOutOnceEachAndLeavesTheHudRight) {
+  Begin();
+  Strike(*this, Key::G);
+  EXPECT_FALSE(game->IsPlayerInCar()) << "the car is out of reach";
+  StandAt(kCar - kRight * 2.f);
+  hud->OnZoomPressed();
+  for (const bool inside : {true, false}) {
+    Strike(*this, Key::G);
+    Step(2);
+    EXPECT_EQ(game->IsPlayerInCar(), inside);
+    EXPECT_EQ(game->carCanvas->Object().IsActive(), inside);
+    EXPECT_EQ(hud->Object().IsActive(), !inside);
+    EXPECT_EQ(Find<CarController>()->IsEngineRunning(), inside);
+  }
+  EXPECT_EQ(Gun().GetZoomFactor(), 1);
+
+  Find<Kova_EnterExitCar>()->IsOpened = false;
+  Strike(*this, Key::G);
+  EXPECT_FALSE(game->IsPlayerInCar() || Find<Kova_EnterExitCar>()->IsOpened);
+}
+
+TEST_F(GameTest, TwoLethalBlowsAreOneDeath) {
+  Begin();
+  int deaths = 0;
+  game->onPlayerDead.Add([&] { ++deaths; });
+  GlobalEvents::OnPlayerHit(nullptr, 100);
+  GlobalEvents::OnPlayerHit(nullptr, 100);
+  Simulate(2);
+  EXPECT_EQ(deaths, 1);
+  EXPECT_TRUE(Near(player->fpsController->FPSmain->Forward(), kUp, 0.05f));
+}
+
+TEST_F(GameTest, ATrapCostsOneOnlyWhenThePlayerStandsStillForIt) {
+  PlayerInfo::SetTrapsCount(1);
+  Begin();
+  game->SpawnTrap();
+  StandAt(kMiddle + kRight * 1.5f);
+  Simulate(4);
+  EXPECT_EQ(PlayerInfo::TrapsCount(), 1);
+  for (int press = 0; press < 2; ++press) {
+    game->SpawnTrap();
+    Simulate(4);
+  }
+  EXPECT_EQ(FindAll<Trap>().size(), 1u);
+  EXPECT_EQ(PlayerInfo::TrapsCount(), 0);
+  EXPECT_FALSE(hud->trapPlaceButton->interactable);
+}
+
+TEST_F(GameTest, HoweverOftenItsSceneLoadsAKillCountsOnce) {
+  Begin();
+  SceneObject::Create("Statistics").Add<UserStatistics>();
+  Step();
+  GlobalEvents::OnAnimalHit(Carcass("Wolf", kForward),
+                            SceneObject::Create("Bullet").SetActive(false).Add<Bullet>());
+  EXPECT_EQ(UserStatistics::GetKilledAnimals(AnimalType::Wolf), 1);
+  EXPECT_TRUE(UserStatistics::Instance());
+}
+
+TEST_F(GameTest, TheStickSprintsAlikeInEveryDirectionWhileAnotherFingerAims) {
+  Begin();
+  const Vec2 stick = Widget::Of(hud->Object().FindDescendant("Stick")).ScreenRect().Center();
+  InputFeed::TouchDown(1, stick + Vec2(0, 40));
+  InputFeed::TouchDown(2, {700, 400});
+  const CharacterMotor& motor = player->Object().Get<CharacterMotor>();
+  Simulate(0.9f);
+  EXPECT_NEAR(Length(motor.Velocity), motor.maxForwardSpeed, 0.1f);
+  Simulate(2);
+  const float northwards = Length(motor.Velocity);
+  EXPECT_GT(northwards, motor.maxForwardSpeed * 2.5f);
+
+  InputFeed::TouchMove(2, {1270, 400});
+  Simulate(2);
+  EXPECT_GT(motor.Velocity.x, motor.Velocity.z);
+  EXPECT_NEAR(Length(motor.Velocity), northwards, 0.3f);
+  InputFeed::TouchUp(1, stick);
+  Simulate(1);
+  EXPECT_NEAR(Length(motor.Velocity), 0, 0.05f);
+}
+
+TEST_F(GameTest, ALayoutMovesTheButtonsAndOneBeyondTheListIsLeftAlone) {
+  Preferences::SetInt("fps_gui_settings", 7);
+  Begin();
+  EXPECT_EQ(Preferences::GetInt("fps_gui_settings", 0), 7);
+  EXPECT_GT(hud->fireButton->Box().ScreenRect().x, Screen::Width() / 2);
+  EXPECT_FLOAT_EQ(FPSController::AimSenstivity, 1.15f);
+
+  hud->Object().Get<FPSGUISettings>()->ShowSettings();
+  Step();
+  Tap(*this, hud->Object().FindDescendant("LeftFire"));
+  EXPECT_EQ(Preferences::GetInt("fps_gui_settings", 0), 1);
+  EXPECT_LT(hud->fireButton->Box().ScreenRect().x, Screen::Width() / 2);
+}
+
+TEST_F(GameTest, AMarkerTellsTheDistanceAndWaitsAtTheSideOfWhatIsBehind) {
+  Begin();
+  SceneObject& spot = SceneObject::Create("Spot");
+  const CameraTargetController& marker =
+      CameraTarget::AddTarget(spot, "Spot", true, false).controller;
+  const struct {
+    Vec3 offset;
+    const char* distance;
+    int side;
+  } cases[] = {
+      {{0, 0, 150.7f}, "150m", 0}, {{20, 0, -1234}, "1.2km", 1}, {{-20, 0, -200}, "0.2km", -1}};
+  for (const auto& [offset, distance, side] : cases) {
+    spot.SetPosition(player->fpsController->FPSmain->Position() + offset);
+    Step();
+    EXPECT_EQ(marker.distanceText->Value(), distance);
+    EXPECT_NEAR(marker.Object().Position().x, Screen::Width() * (1 + side) / 2, 80);
+  }
+}
+
+}  // namespace
+}  // namespace tarvik

@@ -1,0 +1,107 @@
+#include "data/save/player_info.h"
+#include "hunt/controls/mouse_controls.h"
+#include "hunt/events/global_events.h"
+#include "hunt/layers.h"
+#include "hunt/weapons/gun_handdle.h"
+#include "platform/input/input_feed.h"
+#include "platform/physics/collider.h"
+#include "platform/render/camera.h"
+#include "platform/ui/controls/button.h"
+#include "platform/ui/text.h"
+#include "support/hunt_test.h"
+
+namespace tarvik {
+namespace {
+
+struct GunTest : HuntTest {
+  int shots = 0;
+
+  void BeginWith(const char* id, int ammo) {
+    PlayerInfo::SetCurrentGun(id);
+    GunHanddle::ChosenGun().SetAmmo(ammo);
+    Begin();
+    GlobalEvents::onShoot.Add(zone, [this] { ++shots; });
+    hud->fireButton->shortcut = Key::Space;
+    Find<MouseControls>()->SetEnabled(false);
+  }
+
+  void Trigger(float seconds) {
+    InputFeed::KeyDown(Key::Space);
+    Simulate(seconds);
+    InputFeed::KeyUp(Key::Space);
+    Step(2);
+  }
+
+  std::string Ammo() { return hud->gunInfo.ammoText->Value(); }
+};
+
+TEST_F(GunTest, ARifleFiresOnceAPressAndNoSoonerThanItsRateAndStoresWhatIsLeft) {
+  BeginWith("bolt_rifle", 7);
+  EXPECT_EQ(Ammo(), "5 / 2");
+  Trigger(kFrame);
+  Trigger(0.5f);
+  EXPECT_EQ(shots, 1);
+  Simulate(1);
+  Trigger(4);
+  EXPECT_EQ(shots, 2);
+  EXPECT_EQ(Gun().State->Ammo(), 5);
+
+  hud->OnReloadPressed();
+  Trigger(0.2f);
+  ASSERT_TRUE(StepUntil([&] { return Ammo() == "5 / 0"; }));
+  EXPECT_EQ(shots, 2);
+}
+
+TEST_F(GunTest, AnAutomaticFiresWhileHeldReloadsByItselfAndRunsDry) {
+  BeginWith("auto_rifle", 33);
+  Trigger(1);
+  EXPECT_NEAR(shots, Gun().fireRate / 60, 1);
+  Trigger(10);
+  EXPECT_EQ(shots, 33);
+  EXPECT_EQ(Ammo(), "0 / 0");
+
+  Gun().infinityPack = true;
+  Trigger(4);
+  EXPECT_GT(shots, 33);
+  EXPECT_EQ(Gun().State->Ammo(), 0);
+  EXPECT_TRUE(Ammo().ends_with("/ INF"));
+}
+
+TEST_F(GunTest, EveryGunKillsWhatItPointsAt) {
+  for (const HuntingGunsSettings::GunState& state : HuntingGunsSettings::Instance().guns) {
+    if (!player) BeginWith(state.id.c_str(), 100);
+    PlayerInfo::SetCurrentGun(state.id);
+    player->Handdle->CurrentGun = nullptr;
+    player->Handdle->SetEnabled(false);
+    player->Handdle->SetEnabled(true);
+    Simulate(2.5f);
+    Animal& moose = Release("Elch", {0, 0, 18});
+    moose.currentHealth = 30;
+    Trigger(0.1f);
+    EXPECT_TRUE(moose.IsDead()) << state.id;
+    moose.Interact();
+  }
+}
+
+TEST_F(GunTest, TheScopeStepsThroughItsZoomsAndMeasuresTheRange) {
+  BeginWith("no such gun", 5);
+  EXPECT_EQ(PlayerInfo::CurrentGun(), "bolt_rifle");
+  const Scope& scope = Gun().scope;
+  for (const float view : {15.f, 7.5f, 60.f}) {
+    hud->OnZoomPressed();
+    Simulate(1.1f);
+    EXPECT_NEAR(Camera::Main()->fieldOfView, view, 0.1f);
+    EXPECT_EQ(scope.Object().IsActive(), view < 60);
+    EXPECT_EQ(scope.distanceText->Value(), "INF");
+  }
+  SceneObject::Create("Wall")
+      .SetPosition(kMiddle + kForward * 81.f)
+      .SetLayer(Layer::Scenery)
+      .Add<BoxCollider>(Vec3(20, 20, 1));
+  hud->OnZoomPressed();
+  Simulate(1.1f);
+  EXPECT_EQ(scope.distanceText->Value(), "80m");
+}
+
+}  // namespace
+}  // namespace tarvik
