@@ -10,12 +10,21 @@ namespace tarvik::Plants {
 
 using Details = std::vector<InstancedRenderer::Detail>;
 
-Details Spruce();
+/// `tips` colours the upper side of each tier, for snow.
+Details Spruce(Color needles, Color tips);
 /// A round-crowned tree with a pale trunk.
 Details Birch(Color leaves);
-Details Bush();
-Details Boulder();
-/// White, to be tinted like the ground it stands on.
+/// A forked tree with flat crowns.
+Details Acacia(Color leaves);
+Details Baobab();
+Details Bush(Color leaves);
+Details Fern(Color leaves);
+Details Reeds(Color stalks);
+/// `top` is the moss or the snow on it.
+Details Boulder(Color stone, Color top);
+Details TermiteMound();
+// Patches a few metres across, in white: they are tinted where they are placed.
 Details Grass();
+Details Flowers();
 
 }  // namespace tarvik::Plants

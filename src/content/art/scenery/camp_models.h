@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/math/color.h"
+#include "platform/scene/scene_object.h"
+
+/// What hunters build and leave behind. Each fills an object that stands on the ground and faces
+/// along z, and gives it the colliders it needs.
+namespace tarvik::CampModels {
+
+/// A log cabin, whose windows glow at night.
+void Hut(SceneObject& object, Color roof);
+void Tent(SceneObject& object, Color cloth);
+/// Crates and a barrel.
+void Supplies(SceneObject& object);
+/// A ring of stones with firewood in it and logs to sit on.
+void Hearth(SceneObject& object);
+/// Gives the lantern, which glows at night.
+SceneObject& LampPost(SceneObject& object);
+/// An arch over the track with a banner and pennants, which marks the unload place from afar.
+void Gateway(SceneObject& object);
+void LoadingShed(SceneObject& object, Color roof);
+/// Gives the purse beside him.
+SceneObject& FallenHunter(SceneObject& object);
+
+}  // namespace tarvik::CampModels

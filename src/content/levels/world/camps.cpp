@@ -1,0 +1,103 @@
+#include "content/art/scenery/camp_models.h"
+#include "content/levels/world/parts.h"
+#include "content/templates/effects.h"
+#include "hunt/environment/day_time_cycle.h"
+#include "hunt/layers.h"
+#include "hunt/objects/camp_fire.h"
+#include "hunt/objects/dead_hunter.h"
+#include "platform/audio/audio_source.h"
+#include "platform/physics/collider.h"
+#include "progression/games_services/games_settings.h"
+
+namespace tarvik {
+namespace {
+
+constexpr float kWarmthRadius = 3.5f;  ///< metres
+constexpr Color kTentCloth = Color::Hex(0xd9822f);
+
+/// Places things on the ground by metres to the right of a pose and ahead of it.
+class Site {
+ public:
+  Site(const Land& land, const char* name, const Pose& pose)
+      : land(land), root(SceneObject::Create(name).SetWorldPose(pose).SetLayer(Layer::Scenery)) {}
+
+  SceneObject& Put(const char* name, Vec2 offset, float yaw = 0) {
+    SceneObject& object = root.AddChild(name, {offset.x, 0, offset.y}, Euler(0, yaw, 0));
+    return object.SetPosition(land.OnGround(PlaceOf(object.Position())));
+  }
+
+ private:
+  const Land& land;
+  SceneObject& root;
+};
+
+void AddLamp(SceneObject& post) {
+  Light& light = CampModels::LampPost(post).Add<Light>();
+  light.color = Color::Hex(0xffc47a);
+  light.range = 17;
+  light.Object().Add<NightLight>().intensity = 1.15f;
+}
+
+void AddFire(SceneObject& hearth) {
+  CampModels::Hearth(hearth);
+  SceneObject& blaze = hearth.AddChild("Blaze", kUp * 0.3f).SetActive(false);
+  Effects::CampFlames(blaze);
+  Light& glow = blaze.AddChild("Glow", kUp * 0.7f).Add<Light>();
+  glow.color = Color::Hex(0xff9a48);
+  glow.range = 11;
+  AudioSource& crackle = blaze.Add<AudioSource>();
+  crackle.clip = Sounds::Load(Sounds::kFireLoop);
+  crackle.loop = crackle.positional = crackle.playOnEnable = true;
+  crackle.maxDistance = 35;
+
+  SceneObject& warmth = hearth.AddChild("Warmth").SetLayer(Layer::Interactive);
+  warmth.Add<SphereCollider>(kWarmthRadius);
+  CampFire& fire = warmth.Add<CampFire>();
+  fire.playerLayer = {Layer::Player};
+  fire.onActivate.Add(blaze, [](SceneObject& self) { self.SetActive(true); });
+  fire.onDeactivate.Add(blaze, [](SceneObject& self) { self.SetActive(false); });
+}
+
+void AddMainCamp(const Land& land) {
+  Site camp(land, "Camp", land.ByTrack(Land::kCampAt));
+  CampModels::Hut(camp.Put("Hut", {-16, 22}, 125), land.biome.roof);
+  CampModels::Tent(camp.Put("Tent", {-18, 10.5f}, 80), kTentCloth);
+  CampModels::Supplies(camp.Put("Supplies", {-9.5f, 24}, 20));
+  AddFire(camp.Put("Fire", {-9.5f, 12}, 30));
+  AddLamp(camp.Put("Lamp", {-7, 18.5f}, 110));
+}
+
+void AddDepot(const Land& land) {
+  Site depot(land, "Depot", land.ByTrack(Land::kUnloadAt));
+  CampModels::Gateway(depot.Put("Gateway", {0, 0}));
+  CampModels::LoadingShed(depot.Put("Shed", {-11, 0}, 90), land.biome.roof);
+  CampModels::Supplies(depot.Put("Supplies", {-9.5f, -6}, 70));
+  AddLamp(depot.Put("Lamp", {-7, 5}, 90));
+}
+
+void AddBivouac(const Land& land, Vec2 place) {
+  Site bivouac(land, "Bivouac", {land.OnGround(place), Euler(0, place.x + place.y, 0)});
+  CampModels::Tent(bivouac.Put("Tent", {0, 4.5f}, 180), kTentCloth);
+  AddFire(bivouac.Put("Fire", {0, -1}));
+}
+
+void AddFind(const Land& land, const std::string& scene) {
+  SceneObject& body = SceneObject::Create("DeadHunter").SetPosition(land.OnGround(land.plan.find));
+  SceneObject& purse = CampModels::FallenHunter(body.SetLayer(Layer::Interactive));
+  body.Add<SphereCollider>(1.2f).SetTrigger();
+  DeadHunter& find = body.Add<DeadHunter>();
+  find.prefsTag += "_" + scene;
+  find.achievement = GamesSettings::Instance().findAchievement;
+  find.onFinded.Add(purse, [](SceneObject& self) { self.SetActive(false); });
+}
+
+}  // namespace
+
+void AddCamps(const Land& land, const std::string& scene) {
+  AddMainCamp(land);
+  AddDepot(land);
+  for (const Vec2 place : land.plan.bivouacs) AddBivouac(land, place);
+  AddFind(land, scene);
+}
+
+}  // namespace tarvik
