@@ -1,7 +1,7 @@
 #include "content/game.h"
 
 #include "content/art/catalog_art.h"
-#include "content/levels/forest.h"
+#include "content/levels/level.h"
 #include "content/levels/garage.h"
 #include "content/screens/preloader.h"
 #include "content/sound/sounds.h"
@@ -34,7 +34,7 @@ void RegisterResources() {
 /// The game opens on the first scene. The preloader is found by being the last.
 void RegisterScenes() {
   Scenes::Add({"Garage", BuildGarage});
-  Scenes::Add({"Forest", BuildForest});
+  RegisterLevels();
   Scenes::Add({"Preloader", BuildPreloader});
 }
 

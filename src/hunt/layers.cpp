@@ -10,7 +10,7 @@ void SetPhysicsRules() {
       {Default, solid},
       {Player, solid | LayerMask{Edge, Water, Zone, Car, Interactive}},
       {Reach, {Animal, Car, Interactive}},
-      {Animal, solid | LayerMask{Edge, Zone, Interactive}},
+      {Animal, solid | LayerMask{Edge, Depths, Zone, Interactive}},
       {Car, solid | LayerMask{Edge, Water, Zone, Car, Interactive}},
       {Interactive, solid},
       {Debris, solid},

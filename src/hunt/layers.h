@@ -26,6 +26,7 @@ enum : int {
   GunView,  ///< the first-person gun, drawn by a camera of its own
   Map,
   Interface,
+  Depths,  ///< the unseen fence that keeps animals out of deep water
 };
 
 /// Tells the physics which layers touch each other.

@@ -74,6 +74,14 @@ void Flames(SceneObject& root) {
   flames.sizeOverLife = {{0, 1}, {1, 0.3f}};
 }
 
+void CampFlames(SceneObject& root) {
+  ParticleSystem& flames = Plume(root, 40, Color::Hex(0xff7a1e), {0.4f, 0.7f}, {0.35f, 0.7f});
+  flames.additive = true;
+  flames.spawnBox = {0.4f, 0.4f, 0.1f};
+  flames.sizeOverLife = {{0, 1}, {1, 0.2f}};
+  Plume(root.AddChild("Smoke", kUp), 4, kGrey.WithAlpha(0.3f), {0.4f, 0.6f}, {2, 3}).sizeOverLife = {{0, 0.7f}, {1, 3}};
+}
+
 void Explosion(SceneObject& root) {
   SceneObject& heart = root.AddChild("Fire", kUp);
   for (ParticleSystem* part : {&Burst(heart, 30, kFlame, {1.5f, 3}, {3, 9}, {0.3f, 0.7f}),

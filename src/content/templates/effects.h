@@ -13,6 +13,7 @@ void Wound(SceneObject& root);
 // These rise for as long as their object is active.
 void Smoke(SceneObject& root);
 void Flames(SceneObject& root);
+void CampFlames(SceneObject& root);
 /// Left for its maker to remove.
 void Explosion(SceneObject& root);
 

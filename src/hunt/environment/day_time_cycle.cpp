@@ -51,6 +51,10 @@ void DayTimeCycle::Turn(float daylight) {
   Object().Rotate({speed * Time::Delta(), 0, 0});
 }
 
+void NightLight::OnFrame() {
+  if (day) Object().Get<Light>()->intensity = intensity * (1 - SmoothStep(0.05f, 0.3f, day->Daylight()));
+}
+
 std::shared_ptr<Material> EmitRenderer::material() const {
   Renderer& renderer = Object().Get<Renderer>();
   return useSharedMaterial ? renderer.SharedMaterial(materialIndex)

@@ -58,6 +58,18 @@ class DayTimeCycle : public Component {
   std::shared_ptr<Material> skyMat;
 };
 
+/// Brings the light beside it up at dusk, and puts it out at dawn.
+class NightLight : public Component {
+ public:
+  float intensity = 1;  ///< at night
+
+ private:
+  void OnStart() override { day = Find<DayTimeCycle>(); }
+  void OnFrame() override;
+
+  Ref<DayTimeCycle> day;
+};
+
 /// Marks a material of the renderer beside it as one that glows at night.
 class EmitRenderer : public Component {
  public:

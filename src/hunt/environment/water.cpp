@@ -74,6 +74,12 @@ void UnderWaterController::ApplyGraphicConfig(const GraphicConfig& config) {
   sun->intensity = config.sunIntencity;
 }
 
+void Murk::OnLateFrame() {
+  Environment& air = Environment::Current();
+  air.fogColor = color * air.ambientColor.Shaded(air.ambientIntensity);
+  air.fogDensity = density;
+}
+
 void UnderWater::OnEnable() {
   controller = Find<UnderWaterController>();
   if (!controller) return;

@@ -63,6 +63,16 @@ class UnderWaterController : public Component {
   bool underwater = false;
 };
 
+/// Thickens the day cycle's fog into murky water for as long as it is enabled.
+class Murk : public Component {
+ public:
+  Color color;            ///< in white light
+  float density = 0.07f;  ///< per metre
+
+ private:
+  void OnLateFrame() override;
+};
+
 /// Tells the level's `UnderWaterController` when its object dives or surfaces.
 class UnderWater : public Component {
   void OnEnable() override;
