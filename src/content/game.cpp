@@ -1,8 +1,8 @@
 #include "content/game.h"
 
 #include "content/art/catalog_art.h"
-#include "content/levels/level.h"
 #include "content/levels/garage.h"
+#include "content/levels/level.h"
 #include "content/screens/preloader.h"
 #include "content/sound/sounds.h"
 #include "content/templates/animal_templates.h"

@@ -5,6 +5,7 @@
 #include "content/art/art_cache.h"
 #include "content/levels/world/parts.h"
 #include "content/levels/world/pictures.h"
+#include "hunt/environment/water.h"
 #include "platform/core/format.h"
 #include "platform/render/picture.h"
 #include "platform/scene/scenes.h"
@@ -29,12 +30,15 @@ constexpr Recipe kRecipes[] = {{"Forest", "level_forest", ForestBiome, "Stag"},
 
 const Recipe& RecipeOf(std::string_view scene) {
   const auto found = std::ranges::find(kRecipes, scene, &Recipe::scene);
-  if (found == std::end(kRecipes)) throw std::out_of_range(Format("there is no level named {0}", scene));
+  if (found == std::end(kRecipes))
+    throw std::out_of_range(Format("there is no level named {0}", scene));
   return *found;
 }
 
 const Land& LandOf(const std::string& scene) {
-  return *Cached<Land>(scene, [&] { return std::make_shared<Land>(LevelPlan::Load(scene), RecipeOf(scene).biome()); });
+  return *Cached<Land>(scene, [&] {
+    return std::make_shared<Land>(LevelPlan::Load(scene), RecipeOf(scene).biome());
+  });
 }
 
 const Vegetation& VegetationOf(const std::string& scene) {
@@ -47,9 +51,12 @@ HuntSite::Start StartAt(const Land& land, float along) {
 }
 
 HuntSite SiteOf(const Land& land, const std::string& scene) {
-  HuntSite site{.scene = scene, .start = StartAt(land, Land::kCampAt), .unloadPlace = land.ByTrack(Land::kUnloadAt).position};
+  HuntSite site{.scene = scene,
+                .start = StartAt(land, Land::kCampAt),
+                .unloadPlace = land.ByTrack(Land::kUnloadAt).position};
   // In a column, with its head at the camp.
-  for (int i = 0; i < kOnlineStarts; ++i) site.onlineStarts.push_back(StartAt(land, Land::kCampAt + (1 - i) * kStartSpacing));
+  for (int i = 0; i < kOnlineStarts; ++i)
+    site.onlineStarts.push_back(StartAt(land, Land::kCampAt + (1 - i) * kStartSpacing));
   for (const LevelPlan::Herd& herd : land.plan.herds) {
     if (!std::ranges::count(site.species, herd.species)) site.species.push_back(herd.species);
   }
@@ -71,15 +78,19 @@ void BuildLevel(const std::string& scene) {
 
 std::shared_ptr<Texture> Level::Picture() const {
   return Cached<Texture>("Levels/" + scene, [&recipe = RecipeOf(scene)] {
-    const auto build = [&recipe](SceneObject& root) { BuildDiorama(root, recipe.biome(), recipe.mascot); };
-    return PictureOf({recipe.scene, build}, {.width = 480, .height = 320, .viewAngles = {17, 0, 0}, .margin = 0.02f});
+    const auto build = [&recipe](SceneObject& root) {
+      BuildDiorama(root, recipe.biome(), recipe.mascot);
+    };
+    return PictureOf({recipe.scene, build},
+                     {.width = 480, .height = 320, .viewAngles = {17, 0, 0}, .margin = 0.02f});
   });
 }
 
 std::shared_ptr<Texture> Level::Map() const {
   return Cached<Texture>("Maps/" + scene, [this] {
     auto map = std::make_shared<Texture>(kMapPixels, kMapPixels);
-    map->FillWhenDrawn([name = scene](Texture& self) { PaintMap(self, LandOf(name), VegetationOf(name)); });
+    map->FillWhenDrawn(
+        [name = scene](Texture& self) { PaintMap(self, LandOf(name), VegetationOf(name)); });
     return map;
   });
 }
@@ -98,9 +109,11 @@ const Level& Level::Named(std::string_view scene) { return All()[&RecipeOf(scene
 void RegisterLevels() {
   for (const Level& level : Level::All()) {
     const std::string& scene = level.scene;
-    Scenes::Add({scene, [scene] { BuildLevel(scene); },
+    Scenes::Add({scene,
+                 [scene] { BuildLevel(scene); },
                  {[scene] { LandOf(scene); }, [scene] { VegetationOf(scene); },
-                  [scene] { Sounds::Load(LandOf(scene).biome.ambience); }, [] { Sounds::Load(Sounds::kMusicHunt); }}});
+                  [scene] { Sounds::Load(LandOf(scene).biome.ambience); },
+                  [] { Sounds::Load(Sounds::kMusicHunt); }}});
   }
 }
 

@@ -13,7 +13,8 @@ using Range = ParticleSystem::Range;
 constexpr Color kSoot = Color::Hex(0x3b3835, 0.75f);
 constexpr Color kFlame = Color::Hex(0xff9a2e);
 
-ParticleSystem& Burst(SceneObject& object, int count, Color color, Range size, Range speed, Range lifetime) {
+ParticleSystem& Burst(SceneObject& object, int count, Color color, Range size, Range speed,
+                      Range lifetime) {
   ParticleSystem& particles = object.Add<ParticleSystem>();
   particles.burst = count;
   particles.color = color;
@@ -24,7 +25,8 @@ ParticleSystem& Burst(SceneObject& object, int count, Color color, Range size, R
 }
 
 ParticleSystem& Plume(SceneObject& root, float rate, Color color, Range size, Range lifetime) {
-  ParticleSystem& particles = Burst(root.AddChild("Plume", kZero, Euler(-90, 0, 0)), 0, color, size, {1.2f, 2.2f}, lifetime);
+  ParticleSystem& particles = Burst(root.AddChild("Plume", kZero, Euler(-90, 0, 0)), 0, color, size,
+                                    {1.2f, 2.2f}, lifetime);
   particles.loops = true;
   particles.rate = rate;
   particles.coneAngle = 14;
@@ -41,10 +43,12 @@ void Sound(SceneObject& root, Sounds::Path path, float fullWithin) {
 
 /// A cloud, with chips that fall out of it.
 void Impact(SceneObject& root, Color cloud, Color chips, Sounds::Path sound) {
-  ParticleSystem& puffs = Burst(root.AddChild("Cloud"), 7, cloud, {0.25f, 0.5f}, {0.6f, 2.4f}, {0.5f, 1});
+  ParticleSystem& puffs =
+      Burst(root.AddChild("Cloud"), 7, cloud, {0.25f, 0.5f}, {0.6f, 2.4f}, {0.5f, 1});
   puffs.drag = 2.5f;
   puffs.sizeOverLife = {{0, 0.6f}, {1, 2.2f}};
-  ParticleSystem& bits = Burst(root.AddChild("Chips"), 10, chips, {0.03f, 0.07f}, {2, 5}, {0.4f, 0.8f});
+  ParticleSystem& bits =
+      Burst(root.AddChild("Chips"), 10, chips, {0.03f, 0.07f}, {2, 5}, {0.4f, 0.8f});
   bits.shape = ParticleSystem::Shape::Chip;
   bits.coneAngle = 45;
   bits.acceleration = -kUp * 9.8f;
@@ -55,18 +59,26 @@ void Impact(SceneObject& root, Color cloud, Color chips, Sounds::Path sound) {
 }  // namespace
 
 void MuzzleFlash(SceneObject& root) {
-  ParticleSystem& fire = Burst(root.AddChild("Fire"), 9, Color::Hex(0xffc670), {0.1f, 0.24f}, {1, 7}, {0.05f, 0.08f});
+  ParticleSystem& fire =
+      Burst(root.AddChild("Fire"), 9, Color::Hex(0xffc670), {0.1f, 0.24f}, {1, 7}, {0.05f, 0.08f});
   fire.additive = fire.followsObject = true;
   fire.coneAngle = 14;
-  ParticleSystem& smoke = Burst(root.AddChild("Smoke"), 4, kWhite.WithAlpha(0.22f), {0.07f, 0.14f}, {0.5f, 2}, {0.3f, 0.6f});
+  ParticleSystem& smoke = Burst(root.AddChild("Smoke"), 4, kWhite.WithAlpha(0.22f), {0.07f, 0.14f},
+                                {0.5f, 2}, {0.3f, 0.6f});
   smoke.drag = 3;
   smoke.sizeOverLife = {{0, 1}, {1, 3}};
 }
 
-void Dust(SceneObject& root) { Impact(root, Color::Hex(0xcdbb98, 0.7f), Color::Hex(0x5f4c34), Sounds::kImpactGround); }
-void Wound(SceneObject& root) { Impact(root, Color::Hex(0xa8372b, 0.6f), Color::Hex(0x7d1f18), Sounds::kImpactFlesh); }
+void Dust(SceneObject& root) {
+  Impact(root, Color::Hex(0xcdbb98, 0.7f), Color::Hex(0x5f4c34), Sounds::kImpactGround);
+}
+void Wound(SceneObject& root) {
+  Impact(root, Color::Hex(0xa8372b, 0.6f), Color::Hex(0x7d1f18), Sounds::kImpactFlesh);
+}
 
-void Smoke(SceneObject& root) { Plume(root, 9, kSoot, {0.5f, 0.8f}, {1.6f, 2.6f}).sizeOverLife = {{0, 0.7f}, {1, 3}}; }
+void Smoke(SceneObject& root) {
+  Plume(root, 9, kSoot, {0.5f, 0.8f}, {1.6f, 2.6f}).sizeOverLife = {{0, 0.7f}, {1, 3}};
+}
 
 void Flames(SceneObject& root) {
   ParticleSystem& flames = Plume(root, 34, kFlame, {0.5f, 0.9f}, {0.4f, 0.8f});
@@ -79,13 +91,15 @@ void CampFlames(SceneObject& root) {
   flames.additive = true;
   flames.spawnBox = {0.4f, 0.4f, 0.1f};
   flames.sizeOverLife = {{0, 1}, {1, 0.2f}};
-  Plume(root.AddChild("Smoke", kUp), 4, kGrey.WithAlpha(0.3f), {0.4f, 0.6f}, {2, 3}).sizeOverLife = {{0, 0.7f}, {1, 3}};
+  Plume(root.AddChild("Smoke", kUp), 4, kGrey.WithAlpha(0.3f), {0.4f, 0.6f}, {2, 3})
+      .sizeOverLife = {{0, 0.7f}, {1, 3}};
 }
 
 void Explosion(SceneObject& root) {
   SceneObject& heart = root.AddChild("Fire", kUp);
-  for (ParticleSystem* part : {&Burst(heart, 30, kFlame, {1.5f, 3}, {3, 9}, {0.3f, 0.7f}),
-                               &Burst(heart.AddChild("Smoke"), 18, kSoot, {1.5f, 3}, {2, 6}, {1.2f, 1.9f})}) {
+  for (ParticleSystem* part :
+       {&Burst(heart, 30, kFlame, {1.5f, 3}, {3, 9}, {0.3f, 0.7f}),
+        &Burst(heart.AddChild("Smoke"), 18, kSoot, {1.5f, 3}, {2, 6}, {1.2f, 1.9f})}) {
     part->coneAngle = 180;
     part->drag = 2;
   }

@@ -52,7 +52,8 @@ void DayTimeCycle::Turn(float daylight) {
 }
 
 void NightLight::OnFrame() {
-  if (day) Object().Get<Light>()->intensity = intensity * (1 - SmoothStep(0.05f, 0.3f, day->Daylight()));
+  if (day)
+    Object().Get<Light>()->intensity = intensity * (1 - SmoothStep(0.05f, 0.3f, day->Daylight()));
 }
 
 std::shared_ptr<Material> EmitRenderer::material() const {

@@ -17,7 +17,9 @@ void CampFire::OnTriggerEnter(Collider& other) {
 }
 
 void CampFire::OnTriggerExit(Collider& other) {
-  if (playerLayer.Contains(other.Object().Layer()) && other.Object().Get<PlayerController>() == controller) controller = nullptr;
+  if (playerLayer.Contains(other.Object().Layer()) &&
+      other.Object().Get<PlayerController>() == controller)
+    controller = nullptr;
 }
 
 void CampFire::Interact() {
@@ -38,7 +40,8 @@ Routine CampFire::Heal() {
   co_await NextFrame();
   while (true) {
     co_await Seconds(1);
-    if (controller && !controller->IsDead) controller->health = std::clamp(controller->health + 1, 0, controller->maxHealth);
+    if (controller && !controller->IsDead)
+      controller->health = std::clamp(controller->health + 1, 0, controller->maxHealth);
   }
 }
 

@@ -24,7 +24,8 @@ void DeadHunter::Interact() {
   if (Finded()) return;
   SetFinded(true);
   onFinded.Raise();
-  if (const auto money = Find<PlayerMoney>()) money->AddMoney(Random().Int(kLeastReward, kRewardLimit));
+  if (const auto money = Find<PlayerMoney>())
+    money->AddMoney(Random().Int(kLeastReward, kRewardLimit));
   if (const auto games = PlayGamesInstance::Instance()) games->UnlockAchievement(achievement);
 }
 

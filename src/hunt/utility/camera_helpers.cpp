@@ -11,8 +11,9 @@ void FollowCamera::OnFrame() {
 }
 
 void FreeCamera::OnFrame() {
-  const Vec3 way = Object().Forward() * Input::Value(Axis::Vertical) + Object().Right() * Input::Value(Axis::Horizontal);
-  Object().Move(way * (Input::IsHeld(Key::Shift) ? 2 * Speed : Speed) * Time::Delta());
+  const Vec3 way = Object().Forward() * Input::Value(Axis::Vertical) +
+                   Object().Right() * Input::Value(Axis::Horizontal);
+  Object().Move(way * (Input::IsHeld(Key::LeftShift) ? 2 * Speed : Speed) * Time::Delta());
 }
 
 }  // namespace tarvik

@@ -42,7 +42,8 @@ Routine AnimalSpawner::UpdatePopulation() {
         if (!animal.IsActiveSelf()) animal.Destroy();
       }
     }
-    const int count = countsOwnOnly ? std::ssize(container->GetAllInChildren<Animal>()) : ActiveCount();
+    const int count =
+        countsOwnOnly ? std::ssize(container->GetAllInChildren<Animal>()) : ActiveCount();
     if (SpawnCondition() && count < maxSceneCount) Spawn();
   }
 }

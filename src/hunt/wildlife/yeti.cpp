@@ -20,7 +20,8 @@ void Yeti::OnEnable() {
   SceneObject& yeti = yetiAnimal->Object();
   yeti.SetActive(!Killed() && (Random().Float() <= spawnChance || spawnAlways));
   if (Killed()) return;
-  const Ref<SceneObject> lair = ListExtensions::GetRandomElement(Object().GetInChildren<SpawnPoints>()->spawnPoints);
+  const Ref<SceneObject> lair =
+      ListExtensions::GetRandomElement(Object().GetInChildren<SpawnPoints>()->spawnPoints);
   yeti.SetPosition(lair->Position());
   if (range) range->center = lair;
 }
@@ -30,7 +31,8 @@ void Yeti::OnDisable() { GlobalEvents::onAnimalPickedUp.RemoveAll(this); }
 void Yeti::OnAnimalPickedUp(Animal& animal) {
   if (&animal != yetiAnimal.Get() || Killed()) return;
   SetKilled(true);
-  if (const auto games = PlayGamesInstance::Instance()) games->UnlockAchievement(GamesSettings::Instance().yetiAchievement);
+  if (const auto games = PlayGamesInstance::Instance())
+    games->UnlockAchievement(GamesSettings::Instance().yetiAchievement);
 }
 
 }  // namespace tarvik

@@ -9,8 +9,8 @@ namespace tarvik {
 class Animal;
 class AnimalZone;
 
-/// Decides whether the yeti is abroad in this hunt, and at which of the `SpawnPoints` below it. Once
-/// caught he never comes again.
+/// Decides whether the yeti is abroad in this hunt, and at which of the `SpawnPoints` below it.
+/// Once caught he never comes again.
 class Yeti : public Component {
  public:
   std::string prefsTag = "yeti_finded";

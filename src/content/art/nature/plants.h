@@ -10,8 +10,10 @@ namespace tarvik::Plants {
 
 using Details = std::vector<InstancedRenderer::Detail>;
 
+inline constexpr Color kNeedles = Color::Hex(0x3f7d4e);
+
 /// `tips` colours the upper side of each tier, for snow.
-Details Spruce(Color needles, Color tips);
+Details Spruce(Color needles = kNeedles, Color tips = kNeedles);
 /// A round-crowned tree with a pale trunk.
 Details Birch(Color leaves);
 /// A forked tree with flat crowns.

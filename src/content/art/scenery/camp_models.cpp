@@ -26,11 +26,14 @@ void Show(SceneObject& object, const DrawMesh& draw) {
 
 /// Panes that the day cycle lights up.
 void ShowGlass(SceneObject& object, const std::string& model, const DrawMesh& draw) {
-  AddMesh(object, model, draw, Cached<Material>("Camp/Glass", [] { return Material::Lit(Color::Hex(0x59626a)); }));
+  AddMesh(object, model, draw,
+          Cached<Material>("Camp/Glass", [] { return Material::Lit(Color::Hex(0x59626a)); }));
   object.Add<EmitRenderer>().useSharedMaterial = true;
 }
 
-void Block(SceneObject& object, Vec3 size, Vec3 foot = kZero) { object.Add<BoxCollider>(size, foot + kUp * size.y / 2.f); }
+void Block(SceneObject& object, Vec3 size, Vec3 foot = kZero) {
+  object.Add<BoxCollider>(size, foot + kUp * size.y / 2.f);
+}
 
 /// Two slopes of boards that meet over z, from the eaves at `half.x` up to the ridge.
 void PitchedRoof(MeshBuilder& mesh, Color color, Vec2 half, float eaves, float ridge) {
@@ -38,17 +41,23 @@ void PitchedRoof(MeshBuilder& mesh, Color color, Vec2 half, float eaves, float r
   mesh.Mirrored([&] {
     for (int board = 0; board < kBoards; ++board) {
       const float z = half.y * (2 * (board + 0.5f) / kBoards - 1);
-      mesh.Paint(color.Shaded(board % 2 ? 1 : 0.93f)).Beam({half.x, eaves, z}, {0, ridge, z}, {2 * half.y / kBoards, 0.16f});
+      mesh.Paint(color.Shaded(board % 2 ? 1 : 0.93f))
+          .Beam({half.x, eaves, z}, {0, ridge, z}, {2 * half.y / kBoards, 0.16f});
     }
   });
-  mesh.Paint(kDarkWood).Cylinder({0, ridge + 0.04f, -half.y - 0.1f}, {0, ridge + 0.04f, half.y + 0.1f}, 0.13f, 5);
+  mesh.Paint(kDarkWood).Cylinder({0, ridge + 0.04f, -half.y - 0.1f},
+                                 {0, ridge + 0.04f, half.y + 0.1f}, 0.13f, 5);
 }
 
 void Crate(MeshBuilder& mesh, Vec3 foot, float size, float yaw) {
   mesh.At(foot + kUp * size / 2.f, Euler(0, yaw, 0), [&] {
     mesh.Paint(kPlank).Box(kZero, Vec3(size * 0.94f));
-    for (const float y : {-0.43f, 0.43f}) mesh.Paint(kLog).Box(kUp * y * size, Vec3(1, 0.14f, 1) * size);
-    mesh.Around(kUp, 4, [&] { mesh.Beam(Vec3(-0.42f, -0.38f, 0.47f) * size, Vec3(0.42f, 0.38f, 0.47f) * size, Vec2(0.05f, 0.13f) * size); });
+    for (const float y : {-0.43f, 0.43f})
+      mesh.Paint(kLog).Box(kUp * y * size, Vec3(1, 0.14f, 1) * size);
+    mesh.Around(kUp, 4, [&] {
+      mesh.Beam(Vec3(-0.42f, -0.38f, 0.47f) * size, Vec3(0.42f, 0.38f, 0.47f) * size,
+                Vec2(0.05f, 0.13f) * size);
+    });
   });
 }
 
@@ -56,7 +65,8 @@ void Antlers(MeshBuilder& mesh) {
   mesh.Paint(kBone).Cone({0, 0.1f, 0}, {0, -0.3f, 0.08f}, 0.13f, 0.05f, 5);
   mesh.Mirrored([&] {
     mesh.Tube({{0.06f, 0.1f, 0}, {0.42f, 0.25f, 0.1f}, {0.55f, 0.7f, 0.1f}}, 0.045f, 0.015f, 4);
-    for (const float x : {0.22f, 0.38f}) mesh.Cone({x, x * 0.6f, 0.07f}, {x - 0.05f, x * 0.6f + 0.3f, 0.14f}, 0.03f, 0, 4);
+    for (const float x : {0.22f, 0.38f})
+      mesh.Cone({x, x * 0.6f, 0.07f}, {x - 0.05f, x * 0.6f + 0.3f, 0.14f}, 0.03f, 0, 4);
   });
 }
 
@@ -70,10 +80,13 @@ void Hut(SceneObject& object, Color roof) {
       const float y = 0.4f + row * kLogWidth;
       mesh.Paint(kLog.Shaded(row % 2 ? 1 : 0.9f)).Around(kUp, 2, [&] {
         mesh.Cylinder({-kHalf - 0.4f, y, kHalf}, {kHalf + 0.4f, y, kHalf}, 0.22f, 6);
-        mesh.Cylinder({kHalf, y + 0.17f, -kHalf - 0.4f}, {kHalf, y + 0.17f, kHalf + 0.4f}, 0.22f, 6);
+        mesh.Cylinder({kHalf, y + 0.17f, -kHalf - 0.4f}, {kHalf, y + 0.17f, kHalf + 0.4f}, 0.22f,
+                      6);
       });
     }
-    mesh.Paint(kPlank).TaperedBox({0, (kWallTop + kRidge) / 2 - 0.15f, 0}, {2 * kHalf + 0.3f, kRidge - kWallTop, 2 * kHalf}, {0.05f, 2 * kHalf});
+    mesh.Paint(kPlank).TaperedBox({0, (kWallTop + kRidge) / 2 - 0.15f, 0},
+                                  {2 * kHalf + 0.3f, kRidge - kWallTop, 2 * kHalf},
+                                  {0.05f, 2 * kHalf});
     PitchedRoof(mesh, roof, {kHalf + 0.9f, kHalf + 1}, kWallTop - 0.35f, kRidge);
     mesh.Paint(kStone).Box({1.5f, 4.4f, -1.2f}, {0.7f, 1.9f, 0.7f}, 0.05f).Mottle(0.08f);
     mesh.Paint(kDarkWood).Box({0, 1.3f, kHalf + 0.2f}, {1.1f, 2.1f, 0.14f});
@@ -99,7 +112,9 @@ void Hut(SceneObject& object, Color roof) {
 void Tent(SceneObject& object, Color cloth) {
   Show(object, [=](MeshBuilder& mesh) {
     mesh.Paint(cloth).TaperedBox(kUp * 0.85f, {3, 2, 3.2f}, {0.06f, 3.2f}).Mottle(0.04f);
-    mesh.Paint(kDarkWood.Shaded(0.6f)).Polygon({{0.6f, -0.1f, 1.61f}, {0, 1.55f, 1.61f}, {-0.6f, -0.1f, 1.61f}}).AddBacks();
+    mesh.Paint(kDarkWood.Shaded(0.6f))
+        .Polygon({{0.6f, -0.1f, 1.61f}, {0, 1.55f, 1.61f}, {-0.6f, -0.1f, 1.61f}})
+        .AddBacks();
     mesh.Around(kUp, 2, [&] {
       mesh.Paint(kLog).Cylinder({0, -0.1f, 1.66f}, {0, 2.1f, 1.66f}, 0.035f, 4);
       mesh.Paint(kBone).Cylinder({0, 1.95f, 1.66f}, {0.7f, -0.1f, 2.9f}, 0.012f, 3);
@@ -114,8 +129,10 @@ void Supplies(SceneObject& object) {
     Crate(mesh, {1.05f, 0, 0.1f}, 0.85f, 14);
     Crate(mesh, {0.3f, 1, 0}, 0.7f, 30);
     const Vec3 barrel(-1.05f, -0.05f, 0.15f);
-    mesh.Paint(Color::Hex(0x4f7a5c)).Lathe(barrel, kUp, {{0.33f, 0}, {0.42f, 0.35f}, {0.42f, 0.7f}, {0.33f, 1.05f}}, 9);
-    for (const float y : {0.33f, 0.68f}) mesh.Paint(kIron).Cylinder(barrel + kUp * y, barrel + kUp * (y + 0.05f), 0.43f, 9);
+    mesh.Paint(Color::Hex(0x4f7a5c))
+        .Lathe(barrel, kUp, {{0.33f, 0}, {0.42f, 0.35f}, {0.42f, 0.7f}, {0.33f, 1.05f}}, 9);
+    for (const float y : {0.33f, 0.68f})
+      mesh.Paint(kIron).Cylinder(barrel + kUp * y, barrel + kUp * (y + 0.05f), 0.43f, 9);
   });
   Block(object, {2.9f, 1, 1});
 }
@@ -123,8 +140,19 @@ void Supplies(SceneObject& object) {
 void Hearth(SceneObject& object) {
   AddMesh(object, "Camp", [](MeshBuilder& mesh) {
     mesh.Paint(kIron).Cylinder(-kUp * 0.1f, kUp * 0.04f, 0.7f, 9);
-    mesh.Paint(kStone).Around(kUp, 9, [&] { mesh.Ellipsoid({0, 0.06f, 0.76f}, {0.26f, 0.2f, 0.19f}, 5, 3); }).Roughen(0.04f).Mottle(0.1f);
-    mesh.Paint(kLog).Around(kUp, 5, [&] { mesh.Cylinder({0, 0, 0.48f}, {0.05f, 0.62f, 0.03f}, 0.07f, 5); }).Mottle(0.12f);
+    mesh.Paint(kStone)
+        .Around(kUp, 9,
+                [&] {
+                  mesh.Ellipsoid({0, 0.06f, 0.76f}, {0.26f, 0.2f, 0.19f}, 5, 3);
+                })
+        .Roughen(0.04f)
+        .Mottle(0.1f);
+    mesh.Paint(kLog)
+        .Around(kUp, 5,
+                [&] {
+                  mesh.Cylinder({0, 0, 0.48f}, {0.05f, 0.62f, 0.03f}, 0.07f, 5);
+                })
+        .Mottle(0.12f);
     mesh.Mirrored([&] { mesh.Cylinder({2.3f, 0.16f, -0.7f}, {1.8f, 0.16f, 1.3f}, 0.24f, 7); });
   });
 }
@@ -140,7 +168,8 @@ SceneObject& LampPost(SceneObject& object) {
   });
   object.Add<CapsuleCollider>(0.12f, 3.6f, kUp * 1.6f);
   SceneObject& lantern = object.AddChild("Lantern", kLantern);
-  ShowGlass(lantern, "Camp", [](MeshBuilder& mesh) { mesh.Cone(-kUp * 0.2f, kUp * 0.2f, 0.13f, 0.19f, 6); });
+  ShowGlass(lantern, "Camp",
+            [](MeshBuilder& mesh) { mesh.Cone(-kUp * 0.2f, kUp * 0.2f, 0.13f, 0.19f, 6); });
   return lantern;
 }
 
@@ -151,7 +180,10 @@ void Gateway(SceneObject& object) {
     mesh.Mirrored([&] {
       mesh.Paint(kLog).Cone({kHalf, -0.5f, 0}, {kHalf, kTop + 2.6f, 0}, 0.3f, 0.12f, 6);
       mesh.Beam({kHalf, kTop - 1.6f, 0}, {kHalf - 1.6f, kTop, 0}, Vec2(0.16f));
-      mesh.Paint(kBanner).Polygon({{kHalf, kTop + 2.5f, 0}, {kHalf + 2.2f, kTop + 1.9f, 0.4f}, {kHalf, kTop + 1.3f, 0}}).AddBacks();
+      mesh.Paint(kBanner)
+          .Polygon(
+              {{kHalf, kTop + 2.5f, 0}, {kHalf + 2.2f, kTop + 1.9f, 0.4f}, {kHalf, kTop + 1.3f, 0}})
+          .AddBacks();
     });
     // A crate under a falling arrow, between two coins; it reads the same in every language.
     const Vec3 sign(0, kTop - 0.9f, 0);
@@ -161,8 +193,10 @@ void Gateway(SceneObject& object) {
     mesh.Box(sign - kUp * 0.75f, {1.9f, 0.2f, 0.6f});
     mesh.Mirrored([&] {
       mesh.Paint(kWhite).Box(sign + Vec3(0.85f, -0.5f, 0), {0.2f, 0.5f, 0.6f});
-      mesh.Paint(kGold).Cylinder(sign + Vec3(2.15f, 0, -0.3f), sign + Vec3(2.15f, 0, 0.3f), 0.6f, 12);
-      mesh.Paint(kGold.Shaded(0.8f)).Cylinder(sign + Vec3(2.15f, 0, -0.33f), sign + Vec3(2.15f, 0, 0.33f), 0.38f, 12);
+      mesh.Paint(kGold).Cylinder(sign + Vec3(2.15f, 0, -0.3f), sign + Vec3(2.15f, 0, 0.3f), 0.6f,
+                                 12);
+      mesh.Paint(kGold.Shaded(0.8f))
+          .Cylinder(sign + Vec3(2.15f, 0, -0.33f), sign + Vec3(2.15f, 0, 0.33f), 0.38f, 12);
     });
   });
   for (const float x : {-kHalf, kHalf}) object.Add<CapsuleCollider>(0.3f, 8, Vec3(x, 3, 0));
@@ -182,7 +216,10 @@ void LoadingShed(SceneObject& object, Color roof) {
     Crate(mesh, {-0.5f, 0.6f, -1}, 1, -12);
     Crate(mesh, {-1.7f, 1.9f, -0.9f}, 0.8f, 25);
     for (int sack = 0; sack < 3; ++sack) {
-      mesh.Paint(kBone.Shaded(0.85f)).Ellipsoid({1.2f + sack * 0.5f, 0.9f + sack % 2 * 0.4f, -0.6f}, {0.45f, 0.32f, 0.7f}, 6, 4).Mottle(0.06f);
+      mesh.Paint(kBone.Shaded(0.85f))
+          .Ellipsoid({1.2f + sack * 0.5f, 0.9f + sack % 2 * 0.4f, -0.6f}, {0.45f, 0.32f, 0.7f}, 6,
+                     4)
+          .Mottle(0.06f);
     }
   });
   Block(object, {6.4f, 0.6f, 4.4f});
@@ -192,26 +229,41 @@ void LoadingShed(SceneObject& object, Color roof) {
 SceneObject& FallenHunter(SceneObject& object) {
   AddMesh(object, "Camp", [](MeshBuilder& mesh) {
     constexpr Color kCoat = Color::Hex(0xa8452f), kTrousers = Color::Hex(0x55523c);
-    const Vec3 hips(0, 0.16f, 0), neck(0.04f, 0.76f, -0.28f), skull = neck + Vec3(0.05f, 0.13f, 0.06f);
-    mesh.Paint(kStone).Ellipsoid({0, 0.35f, -1.2f}, {1.2f, 1, 0.85f}, 6, 4).Roughen(0.1f).Mottle(0.07f);
-    mesh.Paint(kCoat).Loft({{hips, {0.21f, 0.15f}}, {Lerp(hips, neck, 0.8f), {0.25f, 0.15f}}, {neck, Vec2(0.08f)}});
+    const Vec3 hips(0, 0.16f, 0), neck(0.04f, 0.76f, -0.28f),
+        skull = neck + Vec3(0.05f, 0.13f, 0.06f);
+    mesh.Paint(kStone)
+        .Ellipsoid({0, 0.35f, -1.2f}, {1.2f, 1, 0.85f}, 6, 4)
+        .Roughen(0.1f)
+        .Mottle(0.07f);
+    mesh.Paint(kCoat).Loft(
+        {{hips, {0.21f, 0.15f}}, {Lerp(hips, neck, 0.8f), {0.25f, 0.15f}}, {neck, Vec2(0.08f)}});
     mesh.Mirrored([&] {
-      mesh.Paint(kCoat).Tube({{0.24f, 0.64f, -0.23f}, {0.38f, 0.32f, -0.14f}, {0.46f, 0.08f, 0.12f}}, 0.08f, 0.06f);
+      mesh.Paint(kCoat).Tube(
+          {{0.24f, 0.64f, -0.23f}, {0.38f, 0.32f, -0.14f}, {0.46f, 0.08f, 0.12f}}, 0.08f, 0.06f);
       mesh.Paint(kBone).Ellipsoid({0.48f, 0.05f, 0.2f}, {0.05f, 0.03f, 0.09f}, 5, 3);
-      mesh.Paint(kTrousers).Tube({{0.1f, 0.14f, 0}, {0.22f, 0.22f, 0.46f}, {0.3f, 0.09f, 0.9f}}, 0.11f, 0.07f);
+      mesh.Paint(kTrousers).Tube({{0.1f, 0.14f, 0}, {0.22f, 0.22f, 0.46f}, {0.3f, 0.09f, 0.9f}},
+                                 0.11f, 0.07f);
       mesh.Paint(kDarkWood).Box({0.31f, 0.15f, 0.96f}, {0.13f, 0.3f, 0.14f}, 0.03f);
     });
     mesh.Paint(kBone).Ellipsoid(skull, {0.11f, 0.13f, 0.12f}, 7, 5);
-    for (const float x : {-0.045f, 0.045f}) mesh.Paint(kIron).Ellipsoid(skull + Vec3(x, 0, 0.1f), Vec3(0.03f), 5, 3);
-    mesh.Paint(kDarkWood).Lathe(skull + kUp * 0.07f, Normalized(Vec3(0.25f, 1, 0)), {{0.24f, 0}, {0.12f, 0.03f}, {0.1f, 0.14f}}, 8);
+    for (const float x : {-0.045f, 0.045f})
+      mesh.Paint(kIron).Ellipsoid(skull + Vec3(x, 0, 0.1f), Vec3(0.03f), 5, 3);
+    mesh.Paint(kDarkWood).Lathe(skull + kUp * 0.07f, Normalized(Vec3(0.25f, 1, 0)),
+                                {{0.24f, 0}, {0.12f, 0.03f}, {0.1f, 0.14f}}, 8);
     mesh.Paint(kLog).Beam({-0.85f, 0, -0.1f}, {-0.75f, 0.6f, -0.38f}, {0.05f, 0.1f});
     mesh.Paint(kIron).Cylinder({-0.75f, 0.6f, -0.38f}, {-0.65f, 1.2f, -0.66f}, 0.018f, 5);
   });
   SceneObject& purse = object.AddChild("Purse", {0.9f, 0, 0.3f});
   AddMesh(purse, "Camp", [](MeshBuilder& mesh) {
-    mesh.Paint(kLog).Lathe(kZero, kUp, {{0.16f, 0}, {0.26f, 0.16f}, {0.14f, 0.36f}, {0.2f, 0.44f}}, 7).Mottle(0.08f);
+    mesh.Paint(kLog)
+        .Lathe(kZero, kUp, {{0.16f, 0}, {0.26f, 0.16f}, {0.14f, 0.36f}, {0.2f, 0.44f}}, 7)
+        .Mottle(0.08f);
     mesh.Paint(kGold).Ellipsoid(kUp * 0.44f, {0.17f, 0.08f, 0.17f}, 6, 3);
-    mesh.Around(kUp, 5, [&] { mesh.Cylinder({0, 0, 0.36f}, {0, 0.05f, 0.37f}, 0.06f, 6); }).Roughen(0.01f);
+    mesh.Around(kUp, 5,
+                [&] {
+                  mesh.Cylinder({0, 0, 0.36f}, {0, 0.05f, 0.37f}, 0.06f, 6);
+                })
+        .Roughen(0.01f);
   });
   return purse;
 }

@@ -19,10 +19,16 @@ constexpr float kSunset = 0.17f, kBroadDay = 0.52f;
 void SetColors(DayTimeCycle& day, const Biome& biome) {
   // Snow gives back far more of the moon.
   const Color moonlight = Color::Hex(0x4c62a0).Shaded(biome.snows ? 0.72f : 1);
-  day.nightDayColor = {{0, moonlight}, {0.09f, Color::Hex(0x8a76a8)}, {kSunset + 0.03f, Color::Hex(0xf0a684)},
-                       {0.33f, Color::Hex(0xffd2a0)}, {kBroadDay, biome.sunlight}};
-  day.nightDayFogColor = {{0, Color::Hex(0x17213c)}, {0.09f, Color::Hex(0x5c4c78)}, {kSunset + 0.02f, Color::Hex(0xe89a70)},
-                          {0.32f, Color::Hex(0xf2cfa4)}, {kBroadDay, biome.haze}};
+  day.nightDayColor = {{0, moonlight},
+                       {0.09f, Color::Hex(0x8a76a8)},
+                       {kSunset + 0.03f, Color::Hex(0xf0a684)},
+                       {0.33f, Color::Hex(0xffd2a0)},
+                       {kBroadDay, biome.sunlight}};
+  day.nightDayFogColor = {{0, Color::Hex(0x17213c)},
+                          {0.09f, Color::Hex(0x5c4c78)},
+                          {kSunset + 0.02f, Color::Hex(0xe89a70)},
+                          {0.32f, Color::Hex(0xf2cfa4)},
+                          {kBroadDay, biome.haze}};
   day.fogDensityCurve = {{0, 1.8f}, {kSunset, 1.25f}, {kBroadDay, 1}};
   day.fogScale = biome.fogDensity;
   day.minIntensity = 0.72f;
@@ -45,7 +51,8 @@ void AddSnowfall() {
   flakes.lifetime = {4, 6};
   flakes.speed = {1, 1.8f};
   flakes.size = {0.05f, 0.1f};
-  flakes.colorOverLife = {{0, kWhite.WithAlpha(0)}, {0.15f, kWhite}, {0.85f, kWhite}, {1, kWhite.WithAlpha(0)}};
+  flakes.colorOverLife = {
+      {0, kWhite.WithAlpha(0)}, {0.15f, kWhite}, {0.85f, kWhite}, {1, kWhite.WithAlpha(0)}};
 }
 
 void AddSounds(const Biome& biome) {
@@ -67,7 +74,8 @@ DayTimeCycle& AddAir(const Land& land) {
   sky.SetFloat(Sky::kCloudCover, biome.cloudCover);
   SceneObject::Create("Clouds").Add<EnvironmentController>().cloudSpeed = 0.25f;
 
-  SceneObject& sun = SceneObject::Create("Sun").SetRotation(Euler(-kArcTilt, 0, 0) * Euler(kMorningSun, 90, 0));
+  SceneObject& sun =
+      SceneObject::Create("Sun").SetRotation(Euler(-kArcTilt, 0, 0) * Euler(kMorningSun, 90, 0));
   Light& light = sun.Add<Light>(Light::Kind::Directional);
   DayTimeCycle& day = sun.Add<DayTimeCycle>();
   day.mainLight = light;

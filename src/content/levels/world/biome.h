@@ -36,8 +36,8 @@ struct Biome {
   std::function<float(Vec2)> relief;
   float rimHeight = 0;  ///< metres that those hills add
   std::vector<TerrainTexture> covers;
-  float heightsFrom = 0;  ///< metres above which `kHeights` covers all but cliffs
-  float woods = 0;        ///< the share of the land that is wooded
+  float heightsFrom = 0;        ///< metres above which `kHeights` covers all but cliffs
+  float woods = 0;              ///< the share of the land that is wooded
   std::vector<Growth> growths;  ///< the first stands for them all in the level's picture
   float grassHeight = 1;        ///< a scale
   float grassShare = 1;         ///< of the ground that has any

@@ -96,7 +96,7 @@ void AddFind(const Land& land, const std::string& scene) {
 void AddCamps(const Land& land, const std::string& scene) {
   AddMainCamp(land);
   AddDepot(land);
-  for (const Vec2 place : land.plan.bivouacs) AddBivouac(land, place);
+  for (const Vec2& place : land.plan.bivouacs) AddBivouac(land, place);
   AddFind(land, scene);
 }
 

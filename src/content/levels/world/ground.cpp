@@ -16,7 +16,8 @@ constexpr float kLostDepth = 8;
 
 void AddEdges() {
   constexpr float kHalf = Level::kSize / 2;
-  SceneObject& edges = SceneObject::Create("Edges").SetPosition({kHalf, 0, kHalf}).SetLayer(Layer::Edge);
+  SceneObject& edges =
+      SceneObject::Create("Edges").SetPosition({kHalf, 0, kHalf}).SetLayer(Layer::Edge);
   const Vec3 size(Level::kSize, kWallHeight, kWallThickness);
   const Vec3 wall = kForward * (kHalf - Land::kMargin + kWallThickness / 2);
   for (const float yaw : {0, 90, 180, 270}) {
@@ -38,9 +39,11 @@ void AddGround(const Land& land) {
   AddEdges();
 
   SceneObject& track = SceneObject::Create("Track");
-  for (float along = 0; along < land.TrackLength() - kWaypointSpacing / 2; along += kWaypointSpacing) {
+  for (float along = 0; along < land.TrackLength() - kWaypointSpacing / 2;
+       along += kWaypointSpacing) {
     const Pose pose = land.ByTrack(along);
-    track.AddChild(Format("Waypoint{0}", track.ChildCount()), pose.position, pose.rotation).Add<Waypoint>();
+    track.AddChild(Format("Waypoint{0}", track.ChildCount()), pose.position, pose.rotation)
+        .Add<Waypoint>();
   }
 }
 

@@ -26,7 +26,8 @@ LevelPlan::Water ReadWater(const Json& row) {
 LevelPlan::Herd ReadHerd(const Json& row) {
   row.AllowOnly({"species", "count", "at", "radius", "altitude"});
   const auto species = row["species"].As<std::string>();
-  if (!std::ranges::count(Species::All(), species, &Species::name)) row["species"].Fail("no species has this name");
+  if (!std::ranges::count(Species::All(), species, &Species::name))
+    row["species"].Fail("no species has this name");
   return {.species = species,
           .count = row["count"].AtLeast(0).As<int>(),
           .at = ReadPlace(row["at"]),
@@ -38,7 +39,8 @@ LevelPlan::Herd ReadHerd(const Json& row) {
 
 LevelPlan LevelPlan::Load(const std::string& scene) {
   const Json file = Json::LoadAsset("Levels/" + scene + ".json");
-  file.AllowOnly({"dayDuration", "nightDuration", "track", "waters", "herds", "bivouacs", "find", "yeti"});
+  file.AllowOnly(
+      {"dayDuration", "nightDuration", "track", "waters", "herds", "bivouacs", "find", "yeti"});
   LevelPlan plan{.dayDuration = file["dayDuration"].Positive().As<float>(),
                  .nightDuration = file["nightDuration"].Positive().As<float>(),
                  .track = file["track"].List(ReadPlace),
@@ -46,7 +48,8 @@ LevelPlan LevelPlan::Load(const std::string& scene) {
                  .herds = file["herds"].List(ReadHerd),
                  .bivouacs = file["bivouacs"].List(ReadPlace),
                  .find = ReadPlace(file["find"])};
-  if (plan.track.size() < 3 || plan.track[0] == plan.track[1]) file["track"].Fail("a loop needs three places");
+  if (plan.track.size() < 3 || plan.track[0] == plan.track[1])
+    file["track"].Fail("a loop needs three places");
   if (const Json yeti = file["yeti"]; yeti.Exists()) {
     yeti.AllowOnly({"chance", "lairs"});
     plan.yetiChance = yeti["chance"].Between(0, 1).As<float>();

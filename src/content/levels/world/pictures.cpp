@@ -11,18 +11,22 @@ Color GroundColor(const Land& land, Vec2 place) {
   const TerrainData& ground = *land.Ground();
   const glm::ivec2 cell = place / Land::kCellSize;
   const Vec2 part = place / Land::kCellSize - Vec2(cell);
-  const auto row = [&](int z) { return Lerp(ground.ColorAt(cell.x, z), ground.ColorAt(cell.x + 1, z), part.x); };
+  const auto row = [&](int z) {
+    return Lerp(ground.ColorAt(cell.x, z), ground.ColorAt(cell.x + 1, z), part.x);
+  };
   const Color cover = Lerp(row(cell.y), row(cell.y + 1), part.y);
   const float depth = Land::kWaterLevel - ground.SampleHeight(place);
   if (depth > 0) return Lerp(cover, land.biome.water.WithAlpha(1), 0.6f + depth * 0.15f);
   const Vec3 fromNorthWest = Normalized(Vec3(-1, 1.4f, 1));
-  const float shade = Clamp(0.55f + 0.64f * Dot(ground.SampleNormal(place), fromNorthWest), 0.55f, 1.08f);
+  const float shade =
+      Clamp(0.55f + 0.64f * Dot(ground.SampleNormal(place), fromNorthWest), 0.55f, 1.08f);
   return cover.Shaded(Land::IsWithinWalls(place) ? shade : shade * 0.8f);
 }
 
 /// The colour of the model's highest point.
 Color CrownColor(const Mesh& tree) {
-  return std::ranges::max(tree.vertices, {}, [](const Vertex& vertex) { return vertex.position.y; }).color;
+  return std::ranges::max(tree.vertices, {}, [](const Vertex& vertex) { return vertex.position.y; })
+      .color;
 }
 
 }  // namespace
@@ -33,7 +37,8 @@ void PaintMap(Texture& map, const Land& land, const Vegetation& vegetation) {
     if (stand.growth.kind != Biome::Growth::Kind::Tree) continue;
     const Color crown = CrownColor(*stand.model.back().mesh);
     for (const MeshInstance& tree : stand.copies) {
-      const glm::ivec2 pixel = PlaceOf(tree.matrix[3]) / Level::kSize * Vec2(map.Width(), map.Height());
+      const glm::ivec2 pixel =
+          PlaceOf(tree.matrix[3]) / Level::kSize * Vec2(map.Width(), map.Height());
       for (int i = 0; i < 4; ++i) {
         const int x = pixel.x + i % 2, y = pixel.y - i / 2;
         map.SetPixel(x, y, Lerp(map.Pixel(x, y), crown.Shaded(1 - 0.08f * i), 0.7f));
@@ -60,10 +65,13 @@ void BuildDiorama(SceneObject& root, const Biome& biome, const std::string& spec
     Vec2 place;
     float size;
   };
-  constexpr Planting kPlantings[] = {{0, {-9, 4}, 0.85f}, {0, {-4.5f, 9}, 0.95f}, {0, {8.5f, 6}, 0.8f}, {1, {3, 8}, 0.8f},
-                                     {2, {11.5f, 1.5f}, 0.7f}, {3, {-11, -3}, 1.2f}, {2, {-1, 5}, 0.7f}};
+  constexpr Planting kPlantings[] = {
+      {0, {-9, 4}, 0.85f},      {0, {-4.5f, 9}, 0.95f}, {0, {8.5f, 6}, 0.8f}, {1, {3, 8}, 0.8f},
+      {2, {11.5f, 1.5f}, 0.7f}, {3, {-11, -3}, 1.2f},   {2, {-1, 5}, 0.7f}};
   for (const auto& [growth, place, size] : kPlantings) {
-    root.AddChild("Plant", {place.x, 0, place.y}).SetLocalScale(Vec3(size)).Add<MeshRenderer>(biome.growths[growth].model().front().mesh);
+    root.AddChild("Plant", {place.x, 0, place.y})
+        .SetLocalScale(Vec3(size))
+        .Add<MeshRenderer>(biome.growths[growth].model().front().mesh);
   }
   // Larger than life, or it would be lost among the trees.
   SceneObject& game = root.AddChild("Game", {-3.5f, 0, -6}, Euler(0, 125, 0));

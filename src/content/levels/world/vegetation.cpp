@@ -25,7 +25,8 @@ bool CanStand(const Land& land, const Biome::Growth& growth, Vec3 point) {
   const Vec2 place = PlaceOf(point);
   const float height = point.y - Land::kWaterLevel;
   if (growth.kind == Reed) {
-    return height > -0.45f && height < 0.25f && land.FromTrack(place) > 7 && Noise(place / 17.f, 8) > -0.05f;
+    return height > -0.45f && height < 0.25f && land.FromTrack(place) > 7 &&
+           Noise(place / 17.f, 8) > -0.05f;
   }
   if (height < (growth.kind == Rock ? -0.5f : 0.8f)) return false;
   if (land.FromTrack(place) < (IsSolid(growth) ? kTrackClearance : 6.5f)) return false;
@@ -34,19 +35,24 @@ bool CanStand(const Land& land, const Biome::Growth& growth, Vec3 point) {
   return !land.IsGlade(place);
 }
 
-std::vector<MeshInstance> Strew(const Land& land, const Biome::Growth& growth, RandomStream random) {
+std::vector<MeshInstance> Strew(const Land& land, const Biome::Growth& growth,
+                                RandomStream random) {
   std::vector<MeshInstance> copies;
   const float densest = std::max(growth.inTheOpen, growth.inTheWoods);
   for (int attempt = 0; attempt < densest * kHectares; ++attempt) {
     const Vec2 place{random.Float(0, Level::kSize), random.Float(0, Level::kSize)};
-    if (!random.Chance(Lerp(growth.inTheOpen, growth.inTheWoods, land.Woodedness(place)) / densest)) continue;
+    if (!random.Chance(Lerp(growth.inTheOpen, growth.inTheWoods, land.Woodedness(place)) / densest))
+      continue;
     const Vec3 point = land.OnGround(place);
     if (!CanStand(land, growth, point)) continue;
     const Quat turn = Euler(0, random.Float(0, 360), 0);
     // Most rocks are small.
-    const float size = Lerp(growth.smallest, growth.largest, std::pow(random.Float(), growth.kind == Rock ? 2.5f : 1));
+    const float size = Lerp(growth.smallest, growth.largest,
+                            std::pow(random.Float(), growth.kind == Rock ? 2.5f : 1));
     const float shade = random.Float(0.92f, 1.08f);
-    const Color hue = growth.kind == Rock || land.biome.snows ? kWhite : Color{random.Float(0.88f, 1.12f), 1, random.Float(0.88f, 1.02f)};
+    const Color hue = growth.kind == Rock || land.biome.snows
+                          ? kWhite
+                          : Color{random.Float(0.88f, 1.12f), 1, random.Float(0.88f, 1.02f)};
     copies.push_back({Compose(point, turn, Vec3(size)), hue.Shaded(shade)});
   }
   return copies;
@@ -58,16 +64,22 @@ void AddColliders(SceneObject& parent, const Vegetation::Stand& stand) {
     if (!Land::IsWithinWalls(PlaceOf(foot))) continue;
     const float size = Length(Vec3(copy.matrix[0]));
     const float radius = stand.growth.girth * size;
-    const float top = stand.growth.kind == Tree ? kTrunkHeight * size : stand.model.front().mesh->LocalBounds().max.y * size * 0.9f;
-    parent.AddChild("Solid", foot).Add<CapsuleCollider>(radius, top + radius, kUp * (top - radius) / 2.f);
+    const float top = stand.growth.kind == Tree
+                          ? kTrunkHeight * size
+                          : stand.model.front().mesh->LocalBounds().max.y * size * 0.9f;
+    parent.AddChild("Solid", foot)
+        .Add<CapsuleCollider>(radius, top + radius, kUp * (top - radius) / 2.f);
   }
 }
 
-void Carpet(SceneObject& parent, const char* name, Plants::Details model, const std::vector<MeshInstance>& patches) {
+void Carpet(SceneObject& parent, const char* name, Plants::Details model,
+            const std::vector<MeshInstance>& patches) {
   auto blades = Material::Lit();
   blades->twoSided = true;
   blades->SetFloat(Material::kSway, 0.12f);
-  auto& carpet = parent.AddChild(name).SetLayer(Layer::Foliage).Add<InstancedRenderer>(std::move(model), blades);
+  auto& carpet = parent.AddChild(name)
+                     .SetLayer(Layer::Foliage)
+                     .Add<InstancedRenderer>(std::move(model), blades);
   carpet.castsShadows = false;
   carpet.receivesShadows = true;
   for (const MeshInstance& patch : patches) carpet.Add(patch.matrix, patch.tint);
@@ -78,7 +90,8 @@ void Carpet(SceneObject& parent, const char* name, Plants::Details model, const 
 Vegetation::Vegetation(const Land& land) {
   const Biome& biome = land.biome;
   for (const Biome::Growth& growth : biome.growths) {
-    stands.push_back({growth, growth.model(), Strew(land, growth, RandomStream(stands.size() + 1))});
+    stands.push_back(
+        {growth, growth.model(), Strew(land, growth, RandomStream(stands.size() + 1))});
   }
 
   const TerrainData& ground = *land.Ground();
@@ -88,9 +101,12 @@ Vegetation::Vegetation(const Land& land) {
       const Vec2 place = Vec2(x, z) + random.InsideCircle() * kGrassSpacing / 2.f;
       if (!random.Chance(biome.grassShare * (1 - 0.5f * land.Woodedness(place)))) continue;
       const Vec3 point = land.OnGround(place), normal = ground.SampleNormal(place);
-      if (point.y < Land::kWaterLevel + 0.6f || normal.y < 0.86f || land.FromTrack(place) < 4.6f || land.IsYard(place)) continue;
+      if (point.y < Land::kWaterLevel + 0.6f || normal.y < 0.86f || land.FromTrack(place) < 4.6f ||
+          land.IsYard(place))
+        continue;
       const Quat turn = FromToRotation(kUp, normal) * AngleAxis(random.Float(0, 360), kUp);
-      const Mat4 matrix = Compose(point, turn, {1, biome.grassHeight * random.Float(0.7f, 1.25f), 1});
+      const Mat4 matrix =
+          Compose(point, turn, {1, biome.grassHeight * random.Float(0.7f, 1.25f), 1});
       const glm::ivec2 nearest = glm::round(place / Land::kCellSize);
       grass.push_back({matrix, ground.ColorAt(nearest.x, nearest.y) * biome.grassTint});
       if (biome.flowers.a > 0 && land.Woodedness(place) < 0.3f && random.Chance(0.3f)) {
@@ -104,7 +120,8 @@ void Vegetation::Plant() const {
   SceneObject& nature = SceneObject::Create("Nature");
   for (const Stand& stand : stands) {
     const bool solid = IsSolid(stand.growth);
-    SceneObject& object = nature.AddChild(stand.growth.name).SetLayer(solid ? Layer::Scenery : Layer::Foliage);
+    SceneObject& object =
+        nature.AddChild(stand.growth.name).SetLayer(solid ? Layer::Scenery : Layer::Foliage);
     auto& renderer = object.Add<InstancedRenderer>(stand.model);
     renderer.castsShadows = stand.growth.kind != Reed;
     for (const MeshInstance& copy : stand.copies) renderer.Add(copy.matrix, copy.tint);

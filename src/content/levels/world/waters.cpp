@@ -17,7 +17,9 @@ namespace {
 constexpr float kTooDeepForAnimals = 1.5f;
 constexpr float kOverHisHead = 1.7f;
 
-float DepthAt(const Land& land, int x, int z) { return Land::kWaterLevel - land.Ground()->Height(x, z); }
+float DepthAt(const Land& land, int x, int z) {
+  return Land::kWaterLevel - land.Ground()->Height(x, z);
+}
 
 /// A sheet over the wet cells alone, pale and clear in the shallows.
 std::shared_ptr<Mesh> SurfaceOf(const Land& land) {
@@ -25,11 +27,16 @@ std::shared_ptr<Mesh> SurfaceOf(const Land& land) {
   constexpr glm::ivec2 kCorners[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
   for (int z = 0; z < Land::kCells; ++z) {
     for (int x = 0; x < Land::kCells; ++x) {
-      if (std::ranges::none_of(kCorners, [&](glm::ivec2 corner) { return DepthAt(land, x + corner.x, z + corner.y) > 0; })) continue;
+      if (std::ranges::none_of(kCorners, [&](glm::ivec2 corner) {
+            return DepthAt(land, x + corner.x, z + corner.y) > 0;
+          }))
+        continue;
       const uint32_t first = sheet->vertices.size();
-      for (const glm::ivec2 corner : kCorners) {
+      for (const glm::ivec2& corner : kCorners) {
         const float deepness = InverseLerp(-0.3f, 2.6f, DepthAt(land, x + corner.x, z + corner.y));
-        sheet->vertices.push_back({Vec3(x + corner.x, 0, z + corner.y) * Land::kCellSize, kUp, Lerp(Color{1, 1, 1, 0.5f}, Color{0.7f, 0.8f, 0.9f, 1}, deepness)});
+        sheet->vertices.push_back(
+            {Vec3(x + corner.x, 0, z + corner.y) * Land::kCellSize, kUp,
+             Lerp(Color{1, 1, 1, 0.5f}, Color{0.7f, 0.8f, 0.9f, 1}, deepness)});
       }
       for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) sheet->indices.push_back(first + corner);
     }
@@ -44,9 +51,12 @@ void FenceOffDepths(const Land& land, SceneObject& water) {
   for (int z = 0; z <= Land::kCells; ++z) {
     for (int x = 0; x <= Land::kCells; ++x) {
       bool bordersShallows = false;
-      for (int i = 0; i < 9 && isDeep(x, z); ++i) bordersShallows |= !isDeep(x + i % 3 - 1, z + i / 3 - 1);
+      for (int i = 0; i < 9 && isDeep(x, z); ++i)
+        bordersShallows |= !isDeep(x + i % 3 - 1, z + i / 3 - 1);
       if (!bordersShallows) continue;
-      fence.AddChild("Post", Vec3(x, 0, z) * Land::kCellSize).Add<CapsuleCollider>(Land::kCellSize * 0.9f, 14).SetFriction(0);
+      fence.AddChild("Post", Vec3(x, 0, z) * Land::kCellSize)
+          .Add<CapsuleCollider>(Land::kCellSize * 0.9f, 14)
+          .SetFriction(0);
     }
   }
 }
@@ -55,7 +65,8 @@ void AddUnderwaterLook(const Land& land, SceneObject& water, Light& sun) {
   UnderWaterController& look = water.Add<UnderWaterController>();
   look.waterTransform = water;
   look.sun = sun;
-  look.underwaterConfig = {.sunColor = Color::Hex(0x5fb4c8), .sunIntencity = 0.3f, .reflectionIntensity = 0};
+  look.underwaterConfig = {
+      .sunColor = Color::Hex(0x5fb4c8), .sunIntencity = 0.3f, .reflectionIntensity = 0};
 
   Murk& murk = water.Add<Murk>();
   murk.color = land.biome.water.WithAlpha(1);
@@ -74,7 +85,8 @@ void AddUnderwaterLook(const Land& land, SceneObject& water, Light& sun) {
 /// Whoever stands or drives on ground this far down has his head under water.
 DrowningController& AddDrowning(SceneObject& water) {
   constexpr float kThickness = 20;
-  SceneObject& bottom = water.AddChild("Bottom", {Level::kSize / 2, -kOverHisHead - kThickness / 2, Level::kSize / 2});
+  SceneObject& bottom = water.AddChild(
+      "Bottom", {Level::kSize / 2, -kOverHisHead - kThickness / 2, Level::kSize / 2});
   bottom.Add<BoxCollider>(Vec3(Level::kSize, kThickness, Level::kSize)).SetTrigger();
   DrowningController& drowning = bottom.Add<DrowningController>();
   for (const bool byCar : {false, true}) {
@@ -96,7 +108,8 @@ DrowningController& AddDrowning(SceneObject& water) {
 }  // namespace
 
 DrowningController& AddWater(const Land& land, DayTimeCycle& day) {
-  SceneObject& water = SceneObject::Create("Water").SetLayer(Layer::Water).SetPosition(kUp * Land::kWaterLevel);
+  SceneObject& water =
+      SceneObject::Create("Water").SetLayer(Layer::Water).SetPosition(kUp * Land::kWaterLevel);
   const auto material = Material::Water(land.biome.water);
   material->twoSided = true;
   MeshRenderer& surface = water.Add<MeshRenderer>(SurfaceOf(land), material);

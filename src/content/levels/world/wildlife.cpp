@@ -55,7 +55,8 @@ void AddYeti(const Land& land) {
   Yeti& yeti = haunt.Add<Yeti>();
   yeti.spawnChance = land.plan.yetiChance;
   SpawnPoints& lairs = haunt.AddChild("Lairs").Add<SpawnPoints>();
-  for (const Vec2 lair : land.plan.yetiLairs) lairs.spawnPoints.push_back(lairs.Object().AddChild("Lair", land.OnGround(lair)));
+  for (const Vec2& lair : land.plan.yetiLairs)
+    lairs.spawnPoints.push_back(lairs.Object().AddChild("Lair", land.OnGround(lair)));
   yeti.yetiAnimal = Instantiate(AnimalTemplate("Yeti"), haunt).Get<Animal>();
 
   // He roams round the lair that is drawn for him, which is known only once he has woken.
