@@ -23,7 +23,7 @@ struct HuntSite {
   float unloadRadius = 9;            ///< metres
   std::vector<std::string> species;  ///< those that live here
   Ref<DrowningController>
-      drowning;              ///< none in a dry level; the hunt gives it a gauge and a victim
+      drowning;  ///< none in a dry level; the hunt gives it a gauge and a victim
 };
 
 /// Adds all that is not the land itself: the hunter and his car, or the room that brings them, with

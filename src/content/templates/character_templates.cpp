@@ -12,9 +12,12 @@ namespace tarvik {
 
 std::vector<Ref<zq_PlayerModel>> BuildArmedBodies(SceneObject& parent) {
   std::vector<Ref<zq_PlayerModel>> bodies;
-  for (const CharacterSettings::CharacterState& character : CharacterSettings::Instance().characters) {
-    const auto looks = std::ranges::find_if(kCharacterModels, [&](const auto& model) { return character.id == model.id; });
-    if (looks == std::end(kCharacterModels)) throw FatalError("no body for the character " + character.id);
+  for (const CharacterSettings::CharacterState& character :
+       CharacterSettings::Instance().characters) {
+    const auto looks = std::ranges::find_if(
+        kCharacterModels, [&](const auto& model) { return character.id == model.id; });
+    if (looks == std::end(kCharacterModels))
+      throw FatalError("no body for the character " + character.id);
     const CharacterModel body = BuildCharacterModel(parent, looks->kind);
     body.model->id = character.id;
     WeaponSpawner& spawner = body.model->Object().Add<WeaponSpawner>();

@@ -49,11 +49,57 @@ struct Handling {
 
 const Handling& HandlingOf(GunKind kind) {
   static const Handling kGuns[] = {
-      {GunKind::BoltRifle, ROLLING, WeaponType::Rifle, {1, 4, 8}, 2.6f, 800, 900, 1, 90, Sounds::kShotRifle},
-      {GunKind::SemiAutomatic, SEMI_AUTO, WeaponType::Rifle, {1, 3, 6}, 1.6f, 780, 800, 1.1f, 90, Sounds::kShotSemiAutomatic},
-      {GunKind::Automatic, AUTO, WeaponType::Rifle, {1, 1.8f}, 0.8f, 850, 600, 1, 100, Sounds::kShotAutomatic},
-      {GunKind::Shotgun, SEMI_AUTO, WeaponType::Shotgun, {1, 1.4f}, 4, 400, 40, 0.8f, 70, Sounds::kShotShotgun, 8},
-      {GunKind::HeavyRifle, ROLLING, WeaponType::Sniper, {1, 6, 14}, 5, 1000, 1500, 2, 140, Sounds::kShotHeavy},
+      {GunKind::BoltRifle,
+       ROLLING,
+       WeaponType::Rifle,
+       {1, 4, 8},
+       2.6f,
+       800,
+       900,
+       1,
+       90,
+       Sounds::kShotRifle},
+      {GunKind::SemiAutomatic,
+       SEMI_AUTO,
+       WeaponType::Rifle,
+       {1, 3, 6},
+       1.6f,
+       780,
+       800,
+       1.1f,
+       90,
+       Sounds::kShotSemiAutomatic},
+      {GunKind::Automatic,
+       AUTO,
+       WeaponType::Rifle,
+       {1, 1.8f},
+       0.8f,
+       850,
+       600,
+       1,
+       100,
+       Sounds::kShotAutomatic},
+      {GunKind::Shotgun,
+       SEMI_AUTO,
+       WeaponType::Shotgun,
+       {1, 1.4f},
+       4,
+       400,
+       40,
+       0.8f,
+       70,
+       Sounds::kShotShotgun,
+       8},
+      {GunKind::HeavyRifle,
+       ROLLING,
+       WeaponType::Sniper,
+       {1, 6, 14},
+       5,
+       1000,
+       1500,
+       2,
+       140,
+       Sounds::kShotHeavy},
   };
   return *std::ranges::find(kGuns, kind, &Handling::kind);
 }
@@ -63,8 +109,10 @@ Color PaintReticle(Vec2 uv) {
   const Vec2 off = glm::abs(uv - 0.5f);
   const float radius = Length(off), across = std::min(off.x, off.y), along = std::max(off.x, off.y);
   const float line = 1 - SmoothStep(0, 0.0012f, across - (along > 0.2f ? 0.004f : 0.0005f));
-  const bool mark = along > 0.02f && along < 0.2f && across < 0.006f && std::abs(Repeat(along + 0.02f, 0.04f) - 0.02f) < 0.001f;
-  const float rim = std::max(SmoothStep(0.478f, 0.484f, radius), 0.55f * SmoothStep(0.38f, 0.49f, radius));
+  const bool mark = along > 0.02f && along < 0.2f && across < 0.006f &&
+                    std::abs(Repeat(along + 0.02f, 0.04f) - 0.02f) < 0.001f;
+  const float rim =
+      std::max(SmoothStep(0.478f, 0.484f, radius), 0.55f * SmoothStep(0.38f, 0.49f, radius));
   return kBlack.WithAlpha(std::max({line, rim, mark ? 1.f : 0.f}));
 }
 
@@ -81,7 +129,8 @@ void BuildBullet(SceneObject& root, const Handling& handling) {
   Bullet& bullet = root.Add<Bullet>();
   bullet.lifeTime = handling.range / handling.muzzleSpeed;
   bullet.penetrationValue = handling.penetration;
-  bullet.collisionMask = {Layer::Default, Layer::Ground, Layer::Scenery, Layer::HitZone, Layer::Car};
+  bullet.collisionMask = {Layer::Default, Layer::Ground, Layer::Scenery, Layer::HitZone,
+                          Layer::Car};
   bullet.groundHitParticle = {"Dust", Effects::Dust};
   bullet.hitParticle = {"Wound", Effects::Wound};
 }
@@ -122,14 +171,16 @@ void BuildGun(SceneObject& root, const Handling& handling) {
   root.SetLayerWithChildren(Layer::GunView);
   GunV2& gun = root.Add<GunV2>();
   gun.shutterType = handling.action;
-  gun.bulletTemplate = {"Bullet", [&handling](SceneObject& bullet) { BuildBullet(bullet, handling); }};
+  gun.bulletTemplate = {"Bullet",
+                        [&handling](SceneObject& bullet) { BuildBullet(bullet, handling); }};
   gun.bulletForce = handling.muzzleSpeed * kBulletMass / Time::kPhysicsStep;
   gun.bulletsPerShot = handling.pellets;
   gun.kickPowerVertical = handling.kick;
   gun.kickPowerHorizontal = handling.kick / 4;
   gun.fireParticleTemplate = {"Flash", Effects::MuzzleFlash};
   gun.fireParticleContainer = view.gun.muzzle;
-  gun.sleeveTemplate = {"Shell", [&handling](SceneObject& shell) { BuildShell(shell, handling.kind); }};
+  gun.sleeveTemplate = {"Shell",
+                        [&handling](SceneObject& shell) { BuildShell(shell, handling.kind); }};
   gun.sleeveSpawnPoint = view.gun.ejection;
   gun.sleeveForce = kUp * 0.035f;
   gun.rollingShutterTime = view.ejectSeconds;
@@ -168,7 +219,8 @@ void BuildTrap(SceneObject& root) {
   trap.onActivateStateChanged.Add([model](bool sprung) {
     model.open->SetActive(!sprung);
     model.shut->SetActive(sprung);
-    Audio::PlayAt(Sounds::Load(sprung ? Sounds::kTrapSnap : Sounds::kTrapSet), model.open->Position());
+    Audio::PlayAt(Sounds::Load(sprung ? Sounds::kTrapSnap : Sounds::kTrapSet),
+                  model.open->Position());
   });
   root.Add<AnimalLure>();
   root.Add<TrapCameraTarget>().title = "marker_trap";
@@ -179,8 +231,10 @@ void BuildTrap(SceneObject& root) {
 void RegisterGunTemplates() {
   for (const auto& [id, kind] : kGunModels) {
     const Handling& handling = HandlingOf(kind);
-    Resources::AddTemplate(std::string("Guns/") + id, [&handling](SceneObject& root) { BuildGun(root, handling); });
-    Resources::AddTemplate(std::string("HeldGuns/") + id, [&handling](SceneObject& root) { BuildHeldGun(root, handling); });
+    Resources::AddTemplate(std::string("Guns/") + id,
+                           [&handling](SceneObject& root) { BuildGun(root, handling); });
+    Resources::AddTemplate(std::string("HeldGuns/") + id,
+                           [&handling](SceneObject& root) { BuildHeldGun(root, handling); });
   }
   Resources::AddTemplate("Trap", BuildTrap);
   Resources::AddTemplate(kLure, BuildLure);

@@ -23,7 +23,7 @@ namespace tarvik {
 namespace {
 
 constexpr float kHeight = 1.8f, kEyeHeight = 1.68f;  ///< metres
-constexpr float kWalkingSpeed = 3.6f;                ///< metres a second; a sprint is 2.7 times that
+constexpr float kWalkingSpeed = 3.6f;  ///< metres a second; a sprint is 2.7 times that
 /// Degrees that a drag over the screen's whole height turns the view.
 constexpr float kTurnPerScreen = 85;
 
@@ -36,7 +36,8 @@ void AddLegs(SceneObject& root) {
   root.Add<AudioSource>().volume = 0.5f;
   Footsteps& steps = root.Add<Footsteps>();
   steps.step = Sounds::Load(Sounds::kStepGrass);
-  for (const char* stony : {"Track", "Rock", "Sand"}) steps.stepsOn[stony] = Sounds::Load(Sounds::kStepGravel);
+  for (const char* stony : {"Track", "Rock", "Sand"})
+    steps.stepsOn[stony] = Sounds::Load(Sounds::kStepGravel);
   steps.stepsOn["Snow"] = Sounds::Load(Sounds::kStepSnow);
 }
 
@@ -67,8 +68,9 @@ Camera& AddWorldCamera(SceneObject& object) {
   object.tag = Camera::kMainTag;
   Camera& camera = object.Add<Camera>();
   camera.layers = ~LayerMask{Layer::GunView, Layer::Map};
-  object.Add<LayerCullDistances>().layerDistances = {{"Animals", {Layer::Animal}, 320},
-                                                     {"Small things", {Layer::Interactive, Layer::Debris}, 150}};
+  object.Add<LayerCullDistances>().layerDistances = {
+      {"Animals", {Layer::Animal}, 320},
+      {"Small things", {Layer::Interactive, Layer::Debris}, 150}};
   object.Add<AudioListener>();
   return camera;
 }

@@ -40,10 +40,14 @@ constexpr CarBuild kCars[] = {
     {CarKind::Offroader, 1400, {.topSpeed = 18, .turningRadius = 4.6f}, 6},
     {CarKind::Pickup, 1800, {.topSpeed = 22}, 7},
     {CarKind::Suv, 2100, {.topSpeed = 26, .acceleration = 8.5f, .gears = 5}, 7},
-    {CarKind::Truck, 4200, {.topSpeed = 20, .acceleration = 6.5f, .turningRadius = 6.5f, .gears = 5}, 9.5f},
+    {CarKind::Truck,
+     4200,
+     {.topSpeed = 20, .acceleration = 6.5f, .turningRadius = 6.5f, .gears = 5},
+     9.5f},
 };
 
-constexpr std::pair<TrailerKind, float> kTrailerMasses[] = {{TrailerKind::Cart, 220}, {TrailerKind::Flatbed, 380}, {TrailerKind::Hauler, 560}};
+constexpr std::pair<TrailerKind, float> kTrailerMasses[] = {
+    {TrailerKind::Cart, 220}, {TrailerKind::Flatbed, 380}, {TrailerKind::Hauler, 560}};
 
 /// The body, wheels and lamps that cars and trailers share; gives the box round it all.
 Bounds AddChassis(Vehicle& vehicle, const VehicleModel& model, int steeredWheels) {
@@ -54,7 +58,8 @@ Bounds AddChassis(Vehicle& vehicle, const VehicleModel& model, int steeredWheels
     whole.Include(box);
   }
   for (SceneObject& wheel : model.wheels) {
-    vehicle.wheels.push_back(wheel.Add<Wheel>(model.wheelRadius, std::ssize(vehicle.wheels) < steeredWheels));
+    vehicle.wheels.push_back(
+        wheel.Add<Wheel>(model.wheelRadius, std::ssize(vehicle.wheels) < steeredWheels));
   }
   CarLights& lights = root.Add<CarLights>();
   lights.brake = {model.brakeGlow};
@@ -64,7 +69,8 @@ Bounds AddChassis(Vehicle& vehicle, const VehicleModel& model, int steeredWheels
 }
 
 void AddHeadlights(SceneObject& root, const CarModel& model) {
-  SceneObject& beam = root.AddChild("Beam", {0, model.headLamp.y + 0.3f, model.headLamp.z + 0.3f}, Euler(7, 0, 0));
+  SceneObject& beam =
+      root.AddChild("Beam", {0, model.headLamp.y + 0.3f, model.headLamp.z + 0.3f}, Euler(7, 0, 0));
   Light& light = beam.SetActive(false).Add<Light>(Light::Kind::Spot);
   light.color = Color::Hex(0xffedc8);
   light.intensity = 1.3f;
@@ -86,7 +92,9 @@ void AddEngine(CarController& car) {
 }
 
 SceneObject& UnderBonnet(SceneObject& root, const CarModel& model, const Template& effect) {
-  return Instantiate(effect, root).SetLocalPosition({0, model.headLamp.y + 0.2f, model.headLamp.z - 0.6f}).SetActive(false);
+  return Instantiate(effect, root)
+      .SetLocalPosition({0, model.headLamp.y + 0.2f, model.headLamp.z - 0.6f})
+      .SetActive(false);
 }
 
 void AddSeat(VehicleManager& manager, const CarModel& model) {
@@ -126,7 +134,9 @@ void AddWear(VehicleManager& manager, const CarModel& model) {
 /// Animals are thrown aside by this, and never stop the car as a rock would.
 void AddBullBar(SceneObject& root, const Bounds& body) {
   SceneObject& bar = root.AddChild("BullBar").SetLayer(Layer::Zone);
-  bar.Add<BoxCollider>(Vec3(body.Size().x + 0.3f, 1.6f, body.Size().z + 0.6f), Vec3(0, 0.9f, body.Center().z)).SetTrigger();
+  bar.Add<BoxCollider>(Vec3(body.Size().x + 0.3f, 1.6f, body.Size().z + 0.6f),
+                       Vec3(0, 0.9f, body.Center().z))
+      .SetTrigger();
   bar.Add<AnimalAffector>().mask = {Layer::Animal};
   root.Add<CarAttackEntity>();
 }
@@ -165,7 +175,8 @@ void BuildCar(SceneObject& root, const CarBuild& build) {
 
 void BuildTrailer(SceneObject& root, TrailerKind kind) {
   const VehicleModel model = BuildTrailerModel(root, kind);
-  root.Add<Rigidbody>(std::ranges::find(kTrailerMasses, kind, &std::pair<TrailerKind, float>::first)->second);
+  root.Add<Rigidbody>(
+      std::ranges::find(kTrailerMasses, kind, &std::pair<TrailerKind, float>::first)->second);
   root.Add<ConfigurableJoint>().shape = Trailer::HitchShape();
   AddChassis(root.Add<Trailer>(), model, 0);
 }
@@ -175,10 +186,12 @@ void BuildTrailer(SceneObject& root, TrailerKind kind) {
 void RegisterVehicleTemplates() {
   for (const auto& car : kCarModels) {
     const CarBuild& build = *std::ranges::find(kCars, car.kind, &CarBuild::kind);
-    Resources::AddTemplate(std::string("Cars/") + car.id, [&build](SceneObject& root) { BuildCar(root, build); });
+    Resources::AddTemplate(std::string("Cars/") + car.id,
+                           [&build](SceneObject& root) { BuildCar(root, build); });
   }
   for (const auto& trailer : kTrailerModels) {
-    Resources::AddTemplate(std::string("Trailers/") + trailer.id, [&trailer](SceneObject& root) { BuildTrailer(root, trailer.kind); });
+    Resources::AddTemplate(std::string("Trailers/") + trailer.id,
+                           [&trailer](SceneObject& root) { BuildTrailer(root, trailer.kind); });
   }
 }
 

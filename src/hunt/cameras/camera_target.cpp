@@ -35,11 +35,13 @@ void CameraTargetController::OnLateFrame() {
 void CameraTargetController::OnInterfacePass() {
   if (!distanceText) return;
   distanceText->Object().SetActive(DisplayDistance);
-  distanceText->SetText(distance < 200 ? Format("{0}m", static_cast<int>(distance)) : Format("{0:0.0}km", distance / 1000));
+  distanceText->SetText(distance < 200 ? Format("{0}m", static_cast<int>(distance))
+                                       : Format("{0:0.0}km", distance / 1000));
 }
 
 CameraTargetController& CameraTargetManager::ProjectTransform(SceneObject& target) {
-  CameraTargetController& marker = Instantiate(targetTemplate, Object()).Get<CameraTargetController>();
+  CameraTargetController& marker =
+      Instantiate(targetTemplate, Object()).Get<CameraTargetController>();
   marker.target = target;
   activeTargets.push_back(marker);
   return marker;
@@ -51,7 +53,8 @@ bool CameraTargetManager::StopProjection(Ref<CameraTargetController> target) {
   return listed;
 }
 
-CameraTarget& CameraTarget::AddTarget(SceneObject& obj, std::string title, bool showDistance, bool localized) {
+CameraTarget& CameraTarget::AddTarget(SceneObject& obj, std::string title, bool showDistance,
+                                      bool localized) {
   Ref<CameraTarget> added;
   BuildWhole([&] {
     added = obj.Add<CameraTarget>();

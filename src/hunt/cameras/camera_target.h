@@ -49,7 +49,8 @@ class CameraTarget : public Component {
 
   Ref<CameraTargetController> controller;
 
-  static CameraTarget& AddTarget(SceneObject& obj, std::string title, bool showDistance, bool localized);
+  static CameraTarget& AddTarget(SceneObject& obj, std::string title, bool showDistance,
+                                 bool localized);
 
  protected:
   void OnEnable() override;

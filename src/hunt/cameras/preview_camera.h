@@ -17,7 +17,9 @@ class PreviewCamera : public SingletoneBehaviour<PreviewCamera> {
   void OnFrame() override {
     angle = Repeat(angle + Time::Delta() * speed, 360);
     const Vec3 middle = spawn->Position();
-    Object().SetPosition(middle + AngleAxis(angle, kUp) * Vec3(0, height, -distance)).LookAt(middle);
+    Object()
+        .SetPosition(middle + AngleAxis(angle, kUp) * Vec3(0, height, -distance))
+        .LookAt(middle);
   }
 };
 

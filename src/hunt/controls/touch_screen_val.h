@@ -7,7 +7,18 @@ namespace tarvik {
 
 struct Touch;
 
-enum class TouchPosition { Top, Middle, Bottom, TopLeft, TopRight, MiddleLeft, MiddleRight, BottomLeft, BottomRight, HalfTop };
+enum class TouchPosition {
+  Top,
+  Middle,
+  Bottom,
+  TopLeft,
+  TopRight,
+  MiddleLeft,
+  MiddleRight,
+  BottomLeft,
+  BottomRight,
+  HalfTop
+};
 
 /// A square touch area that is placed on the screen without any widget. Its rectangles and points
 /// count pixels from the top left.

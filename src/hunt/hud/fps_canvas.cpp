@@ -27,7 +27,8 @@ namespace tarvik {
 
 void FPSCanvas::OnEnable() {
   gameController = Find<GameController>();
-  if (const auto player = Find<PlayerController>(); player && !GameData::IsOnline()) OnLocalSpawn(player);
+  if (const auto player = Find<PlayerController>(); player && !GameData::IsOnline())
+    OnLocalSpawn(player);
   if (playerController) {
     playerInfo.healthSlider->SetMaxValue(playerController->maxHealth);
     playerInfo.healthSlider->SetValue(playerController->health);
@@ -69,8 +70,11 @@ void FPSCanvas::OnInterfacePass() {
 void FPSCanvas::ShowAmmunition() {
   if (!handdle || !handdle->CurrentGun) return;
   const GunV2& gun = handdle->CurrentGun;
-  const auto rounds = [](int count, bool endless) { return endless ? "INF" : std::to_string(count); };
-  gunInfo.ammoText->SetText(Format("{0} / {1}", rounds(gun.clip, gun.infinityClip), rounds(gun.pack, gun.infinityPack)));
+  const auto rounds = [](int count, bool endless) {
+    return endless ? "INF" : std::to_string(count);
+  };
+  gunInfo.ammoText->SetText(
+      Format("{0} / {1}", rounds(gun.clip, gun.infinityClip), rounds(gun.pack, gun.infinityPack)));
 }
 
 void FPSCanvas::ShowWhatIsNear() {

@@ -28,7 +28,8 @@ void GameUIHolder::OnEnable() {
 
 void GameUIHolder::OnInterfacePass() {
   tonnageSlider->SetValue(trunkController->TotalWeight);
-  if (sliderGraphic) sliderGraphic->color = tonnageSliderGradient.Evaluate(tonnageSlider->NormalizedValue());
+  if (sliderGraphic)
+    sliderGraphic->color = tonnageSliderGradient.Evaluate(tonnageSlider->NormalizedValue());
 }
 
 void GameUIHolder::SettingsOpen(bool active) {
@@ -39,10 +40,12 @@ void GameUIHolder::HighlightTonnageGUI() {
   UIPopup::ShowPopup(tonnagePopupTitle, tonnagePopupMessage, true, tonnagePopupTime, 0.2f);
   StopAllRoutines();
   // From its resting scale: taken mid-pulse, it would never shrink back.
-  StartRoutine(HighlightTransform(tonnageSlider->Object(), sliderScale, Vec3(1.3f), tonnagePopupTime));
+  StartRoutine(
+      HighlightTransform(tonnageSlider->Object(), sliderScale, Vec3(1.3f), tonnagePopupTime));
 }
 
-Routine GameUIHolder::HighlightTransform(Ref<SceneObject> object, Vec3 scaleFrom, Vec3 scaleTo, float time) {
+Routine GameUIHolder::HighlightTransform(Ref<SceneObject> object, Vec3 scaleFrom, Vec3 scaleTo,
+                                         float time) {
   for (float elapsed = 0; elapsed <= time; elapsed += Time::Delta()) {
     object->SetLocalScale(Lerp(scaleFrom, scaleTo, 1 - std::abs(Repeat(Time::Now(), 2) - 1)));
     co_await NextFrame();
@@ -50,7 +53,9 @@ Routine GameUIHolder::HighlightTransform(Ref<SceneObject> object, Vec3 scaleFrom
   object->SetLocalScale(scaleFrom);
 }
 
-void GameUIHolder::OnRestartButtonPressed() { Drumo::SceneLoader::LoadScene(Scenes::ActiveIndex(), true, true); }
+void GameUIHolder::OnRestartButtonPressed() {
+  Drumo::SceneLoader::LoadScene(Scenes::ActiveIndex(), true, true);
+}
 
 void GameUIHolder::ShowTime(int time) { Write(deathTimerText, std::to_string(time)); }
 void GameUIHolder::SetTime(const std::string& time) { Write(timer, time); }

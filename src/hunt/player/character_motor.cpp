@@ -114,7 +114,8 @@ Vec3 CharacterMotor::SlidingVelocity() const {
 }
 
 Vec3 CharacterMotor::GetDesiredHorizontalVelocity() const {
-  float speed = MaxSpeedInDirection(AngleAxis(-heading, kUp) * Object().DirectionToLocal(inputMoveDirection));
+  float speed =
+      MaxSpeedInDirection(AngleAxis(-heading, kUp) * Object().DirectionToLocal(inputMoveDirection));
   if (grounded) {
     const float climb = Degrees(std::asin(Clamp(Normalized(movement.velocity).y, -1, 1)));
     speed *= slopeSpeedMultiplier.Evaluate(climb);

@@ -24,7 +24,8 @@ std::shared_ptr<AudioClip> Footsteps::StepHere() const {
   const Ref<Terrain> terrain = Terrain::Active();
   if (!terrain || terrain->data->Textures().empty()) return step;
   const std::vector<float> weights = terrain->WeightsAt(Object().Position());
-  const auto special = stepsOn.find(terrain->data->Textures()[std::ranges::max_element(weights) - weights.begin()].name);
+  const auto special = stepsOn.find(
+      terrain->data->Textures()[std::ranges::max_element(weights) - weights.begin()].name);
   return special == stepsOn.end() ? step : special->second;
 }
 

@@ -51,9 +51,12 @@ void FPSController::OnPhysicsStep() {
 void FPSController::OnFrame() {
   motor->boostMults = Lerp(motor->boostMults, 1, Time::Delta());
 
-  const Quat wanted = Advance(Noise ? Vec2{Random().Float(-1, 1), Random().Float(-1, 1)} : Vec2(0, 0));
+  const Quat wanted =
+      Advance(Noise ? Vec2{Random().Float(-1, 1), Random().Float(-1, 1)} : Vec2(0, 0));
   SceneObject& holder = FPSmain ? *FPSmain : Object();
-  holder.SetLocalRotation(aimHeadRot ? *aimHeadRot : Slerp(holder.LocalRotation(), wanted, (FPSmain ? 30 : 20) * Time::Delta()));
+  holder.SetLocalRotation(
+      aimHeadRot ? *aimHeadRot
+                 : Slerp(holder.LocalRotation(), wanted, (FPSmain ? 30 : 20) * Time::Delta()));
 
   const SceneObject& camera = FPSCamera->Object();
   rotationDif = camera.EulerAngles() - std::exchange(lastRotation, camera.EulerAngles());

@@ -13,7 +13,8 @@ void FPSInputController::OnEnable() {
   gunHanddle = Object().Get<GunHanddle>();
   FPSmotor = Object().Get<FPSController>();
   const Ref<GameController> game = Find<GameController>();
-  if (game && game->fpsCanvas) joistick = game->fpsCanvas->Object().GetInChildren<VirtualJoistick>(Inactive::Include);
+  if (game && game->fpsCanvas)
+    joistick = game->fpsCanvas->Object().GetInChildren<VirtualJoistick>(Inactive::Include);
   if (joistick) joistick->SetEnabled(true);
 }
 
@@ -36,7 +37,8 @@ void FPSInputController::OnMove(Vec3 direction) {
 }
 
 void FPSInputController::AimBy(Vec2 pixels) {
-  if (IsActiveAndEnabled()) FPSmotor->Aim(pixels * TouchSensMult / gunHanddle->CurrentZoomFactor() * zoomFactorSensMult);
+  if (IsActiveAndEnabled())
+    FPSmotor->Aim(pixels * TouchSensMult / gunHanddle->CurrentZoomFactor() * zoomFactorSensMult);
 }
 
 void FPSInputController::OnDrag(const PointerEvent& pointer) { AimBy(pointer.delta); }
@@ -45,7 +47,8 @@ void FPSInputController::OnMouseLook(Vec2 motion) {
   if (!IsActiveAndEnabled()) return;
   AimBy(motion);
   // A mouse is flung far past the limit, and must not have to be dragged all the way back.
-  FPSmotor->mouseDirection.y = Clamp(FPSmotor->mouseDirection.y, FPSmotor->minimumY, FPSmotor->maximumY);
+  FPSmotor->mouseDirection.y =
+      Clamp(FPSmotor->mouseDirection.y, FPSmotor->minimumY, FPSmotor->maximumY);
 }
 
 void FPSInputController::UpdateAimPosition() {

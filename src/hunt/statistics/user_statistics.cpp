@@ -11,14 +11,19 @@
 namespace tarvik {
 namespace {
 
-std::string NameOfCount(AnimalType type) { return Format("{0}_{1}", UserStatistics::PREFS_TAG, NameOf(type)); }
+std::string NameOfCount(AnimalType type) {
+  return Format("{0}_{1}", UserStatistics::PREFS_TAG, NameOf(type));
+}
 
 }  // namespace
 
-int UserStatistics::GetKilledAnimals(AnimalType type) { return PlayerInfo::GetInt(NameOfCount(type)); }
+int UserStatistics::GetKilledAnimals(AnimalType type) {
+  return PlayerInfo::GetInt(NameOfCount(type));
+}
 
 void UserStatistics::AddKilledAnimals(AnimalType type) {
-  PlayerInfo::SetInt(NameOfCount(type), std::min(GetKilledAnimals(type), std::numeric_limits<int>::max() - 1) + 1);
+  PlayerInfo::SetInt(NameOfCount(type),
+                     std::min(GetKilledAnimals(type), std::numeric_limits<int>::max() - 1) + 1);
 }
 
 void UserStatistics::OnCreate() {
@@ -32,7 +37,9 @@ void UserStatistics::OnDestroy() {
   if (Instance() == this) SingletoneBehaviour::OnDestroy();
 }
 
-void UserStatistics::OnEnable() { GlobalEvents::onAnimalHit.Add(this, &UserStatistics::OnAnimalHit); }
+void UserStatistics::OnEnable() {
+  GlobalEvents::onAnimalHit.Add(this, &UserStatistics::OnAnimalHit);
+}
 void UserStatistics::OnDisable() { GlobalEvents::onAnimalHit.RemoveAll(this); }
 
 void UserStatistics::OnAnimalHit(Animal& animal, Bullet& /*bullet*/) {

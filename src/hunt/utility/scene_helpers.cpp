@@ -33,7 +33,8 @@ void ShellDrop::OnFrame() {
 }
 
 void ShellDrop::OnCollisionEnter(const Collision& /*collision*/) {
-  if (audiosource && !Sounds.empty()) audiosource->PlayOnce(ListExtensions::GetRandomElement(Sounds));
+  if (audiosource && !Sounds.empty())
+    audiosource->PlayOnce(ListExtensions::GetRandomElement(Sounds));
   if (ParticleHit) Instantiate(ParticleHit, Object().WorldPose()).Destroy(3);
 }
 

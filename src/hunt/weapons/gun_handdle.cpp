@@ -79,7 +79,8 @@ Routine GunHanddle::MeasureRange() {
     co_await Seconds(1);
     if (!IsZooming()) continue;
     const SceneObject& eye = FPScamera->Object();
-    const auto hit = Physics::CastRay({eye.Position(), eye.Forward()}, maxDistance, distanceCounterMask);
+    const auto hit =
+        Physics::CastRay({eye.Position(), eye.Forward()}, maxDistance, distanceCounterMask);
     distanceToFrontObject = hit ? hit->distance : kInfinity;
   }
 }

@@ -23,7 +23,9 @@ Ref<SceneObject> WeaponSpawner::SpawnWeapon(std::string_view id, int skinID) {
     return {};
   }
   SceneObject& model = Instantiate(gun->TPTemplate.Load(), parent);
-  model.SetLocalPosition(data->localPosition).SetLocalRotation(Euler(data->localRotation)).SetLocalScale(data->localScale);
+  model.SetLocalPosition(data->localPosition)
+      .SetLocalRotation(Euler(data->localRotation))
+      .SetLocalScale(data->localScale);
   if (skinID < 0 || skinID >= std::ssize(gun->skins)) {
     Log::Error(Object().name + " has wrong skin ID");
     skinID = 0;
@@ -33,7 +35,8 @@ Ref<SceneObject> WeaponSpawner::SpawnWeapon(std::string_view id, int skinID) {
 }
 
 void WeaponSpawner::DestroyGuns() {
-  for (ThirdPersonWeapon& gun : parent->GetAllInChildren<ThirdPersonWeapon>(Inactive::Include)) gun.Object().Destroy();
+  for (ThirdPersonWeapon& gun : parent->GetAllInChildren<ThirdPersonWeapon>(Inactive::Include))
+    gun.Object().Destroy();
 }
 
 void SetBodyWeapon(Animator& animator, WeaponType type) {

@@ -16,7 +16,9 @@ class IDamageable {
  public:
   virtual ~IDamageable() = default;
 
-  void Damage(int damage, int damagerID = -1) { Damage(damage, damagerID, Drumo::OnlineAction::DamageType::NoType); }
+  void Damage(int damage, int damagerID = -1) {
+    Damage(damage, damagerID, Drumo::OnlineAction::DamageType::NoType);
+  }
   virtual void Damage(int damage, int damagerID, Drumo::OnlineAction::DamageType type) = 0;
 };
 

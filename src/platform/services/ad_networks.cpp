@@ -16,7 +16,8 @@ bool CanPlay() { return HasAdvert() && !HouseAdvert::Instance()->IsPlaying(); }
 void PlacementNetwork::Initialize(Project newProject, Ref<PlacementListener> newListener) {
   project = std::move(newProject);
   listener = newListener;
-  if (project.id.empty()) return listener->OnInitializationFailed("INVALID_ARGUMENT", "No project id");
+  if (project.id.empty())
+    return listener->OnInitializationFailed("INVALID_ARGUMENT", "No project id");
   listener->OnInitializationComplete();
 }
 
@@ -35,7 +36,9 @@ void PlacementNetwork::Show(const std::string& placement) {
   }
   const Kind kind = placement == project.rewardedPlacement ? Kind::Rewarded : Kind::Interstitial;
   HouseAdvert::Instance()->Play(kind, [listener = listener, placement](bool watched) {
-    if (listener) listener->OnOmbrelAdsShowComplete(placement, watched ? AdEnding::Completed : AdEnding::Skipped);
+    if (listener)
+      listener->OnOmbrelAdsShowComplete(placement,
+                                        watched ? AdEnding::Completed : AdEnding::Skipped);
   });
   listener->OnOmbrelAdsShowStart(placement);
 }

@@ -14,7 +14,8 @@ namespace {
 constexpr int64_t kTicksPerDay = 24 * 3600 * Time::kTicksPerSecond;
 
 void CreateTables(Database& database) {
-  database.Run("CREATE TABLE IF NOT EXISTS achievements (id TEXT PRIMARY KEY, steps INTEGER NOT NULL)");
+  database.Run(
+      "CREATE TABLE IF NOT EXISTS achievements (id TEXT PRIMARY KEY, steps INTEGER NOT NULL)");
   // Days count from 1 January of the year 1.
   database.Run(
       "CREATE TABLE IF NOT EXISTS scores (board TEXT NOT NULL, player TEXT NOT NULL, "
@@ -52,7 +53,9 @@ void GamesService::SignIn(const Answer& answer) {
 
 void GamesService::SignOut() { database.reset(); }
 
-std::string GamesService::PlayerName() const { return IsSignedIn() && playerName ? playerName() : ""; }
+std::string GamesService::PlayerName() const {
+  return IsSignedIn() && playerName ? playerName() : "";
+}
 
 void GamesService::ReportScore(const std::string& board, int64_t points, const Answer& answer) {
   if (!IsSignedIn() || !std::ranges::count(catalog.leaderboards, board)) return answer(false);
@@ -64,7 +67,8 @@ void GamesService::ReportScore(const std::string& board, int64_t points, const A
   }));
 }
 
-void GamesService::ReportProgress(const std::string& achievement, double percent, const Answer& answer) {
+void GamesService::ReportProgress(const std::string& achievement, double percent,
+                                  const Answer& answer) {
   if (std::isnan(percent)) return answer(false);
   const double steps = StepsOf(achievement) * std::clamp(percent, 0.0, 100.0) / 100;
   answer(Advance(achievement, static_cast<int64_t>(steps)));
@@ -111,15 +115,18 @@ bool GamesService::IsUnlocked(const std::string& achievement) const {
   return StepsDone(achievement) >= std::max(StepsOf(achievement), 1);
 }
 
-std::vector<GamesService::Score> GamesService::BestScores(const std::string& board, int count) const {
+std::vector<GamesService::Score> GamesService::BestScores(const std::string& board,
+                                                          int count) const {
   if (!IsSignedIn()) return {};
   std::vector<Score> scores;
   Attempt("read the scores", [&] {
     // 1721425.5 is the Julian day on which our count of days begins.
-    for (const Database::Row& row : database->Run("SELECT player, points, date(day + 1721425.5) FROM scores "
-                                                  "WHERE board = ? ORDER BY points DESC, day LIMIT ?",
-                                                  {board, int64_t{count}})) {
-      scores.push_back({Read<std::string>(row[0]), Read<int64_t>(row[1]), Read<std::string>(row[2])});
+    for (const Database::Row& row :
+         database->Run("SELECT player, points, date(day + 1721425.5) FROM scores "
+                       "WHERE board = ? ORDER BY points DESC, day LIMIT ?",
+                       {board, int64_t{count}})) {
+      scores.push_back(
+          {Read<std::string>(row[0]), Read<int64_t>(row[1]), Read<std::string>(row[2])});
     }
   });
   return scores;

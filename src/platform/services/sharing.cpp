@@ -22,11 +22,14 @@ bool IsUnreserved(char c) {
 }
 
 bool MayStandInAddress(char c) {
-  return IsUnreserved(c) || std::string_view(":/?#[]@!$&'()*+,;=%").find(c) != std::string_view::npos;
+  return IsUnreserved(c) ||
+         std::string_view(":/?#[]@!$&'()*+,;=%").find(c) != std::string_view::npos;
 }
 
 bool IsAllowed(std::string_view address) {
-  const auto hasScheme = [&](std::string_view scheme) { return address.starts_with(scheme) && address != scheme; };
+  const auto hasScheme = [&](std::string_view scheme) {
+    return address.starts_with(scheme) && address != scheme;
+  };
   return (hasScheme("http://") || hasScheme("https://") || hasScheme("mailto:")) &&
          std::ranges::all_of(address, MayStandInAddress);
 }
@@ -56,7 +59,8 @@ std::string Links::Escape(std::string_view text) {
 std::shared_ptr<Texture> ShareSheet::Content::LoadImage() const {
   constexpr int kChannels = 4;
   int width = 0, height = 0;
-  const std::unique_ptr<uint8_t, void (*)(void*)> pixels(stbi_load(imagePath.c_str(), &width, &height, nullptr, kChannels), stbi_image_free);
+  const std::unique_ptr<uint8_t, void (*)(void*)> pixels(
+      stbi_load(imagePath.c_str(), &width, &height, nullptr, kChannels), stbi_image_free);
   if (!pixels) return nullptr;
   auto texture = std::make_shared<Texture>(width, height);
   texture->filter = Texture::Filter::Mipmapped;

@@ -77,7 +77,8 @@ SDL_Window* OpenWindow(const char* title, bool fullscreen) {
 }
 
 void OpenInSystem(const std::string& address) {
-  if (SDL_OpenURL(address.c_str()) != 0) Log::Warning("Cannot open {0}: {1}", address, SDL_GetError());
+  if (SDL_OpenURL(address.c_str()) != 0)
+    Log::Warning("Cannot open {0}: {1}", address, SDL_GetError());
 }
 
 /// Mesa keeps a little memory in its globals, which looks leaked once its driver is unloaded.

@@ -21,12 +21,14 @@ struct RewardEvents {
 
 /// Always false, for a request to end with.
 bool Refuse(AdShowingType ad, std::string_view reason, std::string_view kind = "(default)") {
-  if (AdsManagerV2::Settings().loggingEnabled) Log::Error("Cannot show ad {0}. Reason: {1} {2}", NameOf(ad), reason, kind);
+  if (AdsManagerV2::Settings().loggingEnabled)
+    Log::Error("Cannot show ad {0}. Reason: {1} {2}", NameOf(ad), reason, kind);
   return false;
 }
 
 void LogShowing(AdShowingType ad) {
-  if (AdsManagerV2::Settings().loggingEnabled) Log::Info("Showing ad {0} {1}", NameOf(ad), "(default)");
+  if (AdsManagerV2::Settings().loggingEnabled)
+    Log::Info("Showing ad {0} {1}", NameOf(ad), "(default)");
 }
 
 std::string_view NameOf(AdEnding ending) {
@@ -35,7 +37,9 @@ std::string_view NameOf(AdEnding ending) {
 
 }  // namespace
 
-AdsManagerV2& AdsManagerV2::CreateManager() { return SceneObject::Create("AdsManagerV2").Add<AdsManagerV2>(); }
+AdsManagerV2& AdsManagerV2::CreateManager() {
+  return SceneObject::Create("AdsManagerV2").Add<AdsManagerV2>();
+}
 Event<>& AdsManagerV2::onRewardWatched() { return Service<RewardEvents>().watched; }
 Event<>& AdsManagerV2::onRewardWatchFail() { return Service<RewardEvents>().failed; }
 
@@ -59,7 +63,8 @@ void AdsManagerV2::OnDisable() {
   if (!secondNetwork) return;
   CachingNetwork& network = secondNetwork;
   network.onReady.RemoveAll(this);
-  for (Event<>* event : {&network.onInterstitialGone, &network.onVideoGone, &network.onVideoClosed, &network.onVideoWatched, &network.onVideoUnavailable}) {
+  for (Event<>* event : {&network.onInterstitialGone, &network.onVideoGone, &network.onVideoClosed,
+                         &network.onVideoWatched, &network.onVideoUnavailable}) {
     event->RemoveAll(this);
   }
 }
@@ -68,7 +73,9 @@ void AdsManagerV2::OnStart() {
   ShutGate();
   const AdsSettingsV2& settings = Settings();
   if (!settings.IsMarketUsingOmbrelAds()) return;
-  ombrelAds.Initialize({settings.ombrelAdsProjectId, settings.ombrelAdsZoneV4VC, settings.ombrelAdsTestMode}, {this, Id()});
+  ombrelAds.Initialize(
+      {settings.ombrelAdsProjectId, settings.ombrelAdsZoneV4VC, settings.ombrelAdsTestMode},
+      {this, Id()});
   ombrelAds.Load(settings.ombrelAdsZone);
   ombrelAds.Load(settings.ombrelAdsZoneV4VC);
 }
@@ -159,7 +166,9 @@ void AdsManagerV2::ShutGate() {
   adsTimer = Settings().delayBetweenAds;
 }
 
-void AdsManagerV2::NextAdType() { currentAdTypeIndex = (currentAdTypeIndex + 1) % Settings().AdsShowOrder.size(); }
+void AdsManagerV2::NextAdType() {
+  currentAdTypeIndex = (currentAdTypeIndex + 1) % Settings().AdsShowOrder.size();
+}
 
 void AdsManagerV2::ShowMoreGames() { Links::Open(Settings().DeveloperURL()); }
 
@@ -178,16 +187,22 @@ void AdsManagerV2::OnOmbrelAdsAdLoaded(const std::string& placementId) {
   }
 }
 
-void AdsManagerV2::OnOmbrelAdsFailedToLoad(const std::string& placementId, const std::string& error, const std::string& message) {
+void AdsManagerV2::OnOmbrelAdsFailedToLoad(const std::string& placementId, const std::string& error,
+                                           const std::string& message) {
   Log::Info("Load Failed: [{0}:{1}] {2}", error, placementId, message);
 }
 
-void AdsManagerV2::OnOmbrelAdsShowFailure(const std::string& /*placementId*/, const std::string& error, const std::string& message) {
+void AdsManagerV2::OnOmbrelAdsShowFailure(const std::string& /*placementId*/,
+                                          const std::string& error, const std::string& message) {
   Log::Info("OnOmbrelAdsShowFailure: [{0}]: {1}", error, message);
 }
 
-void AdsManagerV2::OnOmbrelAdsShowStart(const std::string& placementId) { Log::Info("OnOmbrelAdsShowStart: {0}", placementId); }
-void AdsManagerV2::OnOmbrelAdsShowClick(const std::string& placementId) { Log::Info("OnOmbrelAdsShowClick: {0}", placementId); }
+void AdsManagerV2::OnOmbrelAdsShowStart(const std::string& placementId) {
+  Log::Info("OnOmbrelAdsShowStart: {0}", placementId);
+}
+void AdsManagerV2::OnOmbrelAdsShowClick(const std::string& placementId) {
+  Log::Info("OnOmbrelAdsShowClick: {0}", placementId);
+}
 
 void AdsManagerV2::OnOmbrelAdsShowComplete(const std::string& placementId, AdEnding ending) {
   Log::Info("OnOmbrelAdsShowComplete: [{0}]: {1}", NameOf(ending), placementId);

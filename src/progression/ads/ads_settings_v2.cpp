@@ -30,18 +30,30 @@ std::string_view NameOf(AdShowingType type) {
   return index < kTypeNames.size() ? kTypeNames[index] : "unknown";
 }
 
-const AdsSettingsV2& AdsSettingsV2::Instance() { return SettingsAsset<AdsSettingsV2>(RESOURCE_NAME); }
+const AdsSettingsV2& AdsSettingsV2::Instance() {
+  return SettingsAsset<AdsSettingsV2>(RESOURCE_NAME);
+}
 
 AdsSettingsV2 AdsSettingsV2::FromJson(const Json& json) {
-  json.AllowOnly({"AdsShowOrder", "market", "pubLinkGP", "pubLinkAmazon", "pubLinkAppStore", "appLinkGP", "appLinkAmazon",
-                  "appLinkAppStore", "googlePlayConfig", "amazonConfig", "appStoreConfig", "ombrelAdsProjectId", "ombrelAdsZone",
-                  "ombrelAdsZoneV4VC", "ombrelAdsTestMode", "adsInMainMenu", "adsInGarage", "adsInLoading", "adsAtPause",
-                  "adsAtMissionEnd", "adsInGame", "delayBetweenAds", "loggingEnabled", "supportEmail"});
+  json.AllowOnly({"AdsShowOrder",      "market",
+                  "pubLinkGP",         "pubLinkAmazon",
+                  "pubLinkAppStore",   "appLinkGP",
+                  "appLinkAmazon",     "appLinkAppStore",
+                  "googlePlayConfig",  "amazonConfig",
+                  "appStoreConfig",    "ombrelAdsProjectId",
+                  "ombrelAdsZone",     "ombrelAdsZoneV4VC",
+                  "ombrelAdsTestMode", "adsInMainMenu",
+                  "adsInGarage",       "adsInLoading",
+                  "adsAtPause",        "adsAtMissionEnd",
+                  "adsInGame",         "delayBetweenAds",
+                  "loggingEnabled",    "supportEmail"});
   AdsSettingsV2 settings;
   if (const Json order = json["AdsShowOrder"]; order.Exists()) {
-    settings.AdsShowOrder = order.NotEmpty().List([](const Json& name) { return static_cast<AdShowingType>(name.IndexAmong(kTypeNames)); });
+    settings.AdsShowOrder = order.NotEmpty().List(
+        [](const Json& name) { return static_cast<AdShowingType>(name.IndexAmong(kTypeNames)); });
   }
-  if (json["market"].Exists()) settings.market = static_cast<Market>(json["market"].IndexAmong(kMarketNames));
+  if (json["market"].Exists())
+    settings.market = static_cast<Market>(json["market"].IndexAmong(kMarketNames));
   json["pubLinkGP"].ReadInto(settings.pubLinkGP);
   json["pubLinkAmazon"].ReadInto(settings.pubLinkAmazon);
   json["pubLinkAppStore"].ReadInto(settings.pubLinkAppStore);
@@ -70,7 +82,11 @@ AdsSettingsV2 AdsSettingsV2::FromJson(const Json& json) {
 bool AdsSettingsV2::AdsEnabled() { return PlayerInfo::GetInt(kSwitchName, 1) == 1; }
 void AdsSettingsV2::SetAdsEnabled(bool enabled) { PlayerInfo::SetFlag(kSwitchName, enabled); }
 
-std::string AdsSettingsV2::DeveloperURL() const { return OfMarket(market, {pubLinkGP, pubLinkAmazon, pubLinkAppStore}); }
-std::string AdsSettingsV2::AppMarketURL() const { return OfMarket(market, {appLinkGP, appLinkAmazon, appLinkAppStore}); }
+std::string AdsSettingsV2::DeveloperURL() const {
+  return OfMarket(market, {pubLinkGP, pubLinkAmazon, pubLinkAppStore});
+}
+std::string AdsSettingsV2::AppMarketURL() const {
+  return OfMarket(market, {appLinkGP, appLinkAmazon, appLinkAppStore});
+}
 
 }  // namespace tarvik::Drumo

@@ -43,19 +43,27 @@ void OmbrelAnalyticsManager::OnAnimalHit(Animal& animal, Bullet& bullet) {
   SendMiss(bullet.Owner());
 }
 
-void OmbrelAnalyticsManager::OnAnimalPickedUp(Animal& animal) { SendAbout(AnalyticsEvent::CATCH_ANIMAL, animal); }
+void OmbrelAnalyticsManager::OnAnimalPickedUp(Animal& animal) {
+  SendAbout(AnalyticsEvent::CATCH_ANIMAL, animal);
+}
 
-void OmbrelAnalyticsManager::OnBulletDrop(Ref<GunBehaviour> gun, Bullet& /*bullet*/, Vec3 /*position*/) { SendMiss(gun); }
+void OmbrelAnalyticsManager::OnBulletDrop(Ref<GunBehaviour> gun, Bullet& /*bullet*/,
+                                          Vec3 /*position*/) {
+  SendMiss(gun);
+}
 
 void OmbrelAnalyticsManager::OnTrapActivated(Trap& /*trap*/, AttackEntity& entity) {
-  if (const auto* prey = dynamic_cast<AnimalAttackEntity*>(&entity)) SendAbout(AnalyticsEvent::ANIMAL_HIT_TRAP, prey->selfAnimal);
+  if (const auto* prey = dynamic_cast<AnimalAttackEntity*>(&entity))
+    SendAbout(AnalyticsEvent::ANIMAL_HIT_TRAP, prey->selfAnimal);
 }
 
 void OmbrelAnalyticsManager::OnPlayerHit(Ref<Animal> animal, int /*damage*/) {
   if (animal) SendAbout(AnalyticsEvent::PLAYER_HIT, animal);
 }
 
-void GUIAnalyticsButton::OnEnable() { Object().Get<Button>()->onClick.Add(this, &GUIAnalyticsButton::OnClick); }
+void GUIAnalyticsButton::OnEnable() {
+  Object().Get<Button>()->onClick.Add(this, &GUIAnalyticsButton::OnClick);
+}
 
 void GUIAnalyticsButton::OnDisable() {
   if (const auto button = Object().Get<Button>()) button->onClick.RemoveAll(this);

@@ -7,7 +7,9 @@
 
 namespace tarvik {
 
-void PlayGamesAchievements::OnEnable() { GlobalEvents::onAnimalHit.Add(this, &PlayGamesAchievements::OnAnimalHit); }
+void PlayGamesAchievements::OnEnable() {
+  GlobalEvents::onAnimalHit.Add(this, &PlayGamesAchievements::OnAnimalHit);
+}
 void PlayGamesAchievements::OnDisable() { GlobalEvents::onAnimalHit.RemoveAll(this); }
 
 void PlayGamesAchievements::OnAnimalHit(Animal& animal, Bullet& /*bullet*/) {

@@ -9,7 +9,9 @@
 namespace tarvik {
 
 void PlayGamesGreetingsText::OnEnable() {
-  const auto resolve = [this](const std::string& text) { return localized ? Localized(text) : text; };
+  const auto resolve = [this](const std::string& text) {
+    return localized ? Localized(text) : text;
+  };
   const std::string name = Service<GamesService>().PlayerName();
   Text& text = Object().Get<Text>();
   text.markup = false;

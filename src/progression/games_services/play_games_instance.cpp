@@ -25,7 +25,9 @@ void Forward(auto operation, const auto&... arguments) {
 
 }  // namespace
 
-PlayGamesInstance::AuthResultDelegate& PlayGamesInstance::onAuthResult() { return Service<SignInEvent>(); }
+PlayGamesInstance::AuthResultDelegate& PlayGamesInstance::onAuthResult() {
+  return Service<SignInEvent>();
+}
 
 void PlayGamesInstance::OnCreate() {
   if (instance) return Object().SetActive(false).Destroy();
@@ -53,22 +55,28 @@ void PlayGamesInstance::Connect() {
 
 void PlayGamesInstance::ReportScore(const std::string& board, int64_t score) {
   if (StopCondition() || GameData::IsOnline()) return;
-  Client().ReportScore(board, score, Logged("Report score {0} of leaderboard {1} - result:{2}", score, board));
+  Client().ReportScore(board, score,
+                       Logged("Report score {0} of leaderboard {1} - result:{2}", score, board));
 }
 
 void PlayGamesInstance::ReportProgress(const std::string& achievement, double progress) {
   if (StopCondition() || GameData::IsOnline()) return;
-  Client().ReportProgress(achievement, progress, Logged("Report progress {0} of achievement {1} - result:{2}", progress, achievement));
+  Client().ReportProgress(
+      achievement, progress,
+      Logged("Report progress {0} of achievement {1} - result:{2}", progress, achievement));
 }
 
 void PlayGamesInstance::IncrementAchievement(const std::string& achievement, int steps) {
   if (StopCondition()) return;
-  Client().Increment(achievement, steps, Logged("Increment achievement {0} on {1} step(s) - result:{2}", achievement, steps));
+  Client().Increment(
+      achievement, steps,
+      Logged("Increment achievement {0} on {1} step(s) - result:{2}", achievement, steps));
 }
 
 void PlayGamesInstance::UnlockAchievement(const std::string& achievement) {
   if (StopCondition()) return;
-  Client().ReportProgress(achievement, 100, Logged("Unlock achievement {0} - result: {1}", achievement));
+  Client().ReportProgress(achievement, 100,
+                          Logged("Unlock achievement {0} - result: {1}", achievement));
 }
 
 void PlayGamesInstance::ShowLeaderboard(const std::string& board) {
@@ -85,15 +93,25 @@ void PlayGamesInstance::SignOut() {
 
 void PlayGamesInstanceHelper::Connect() { Forward(&PlayGamesInstance::Connect); }
 
-void PlayGamesInstanceHelper::ReportScore(const std::string& board, int64_t score) { Forward(&PlayGamesInstance::ReportScore, board, score); }
+void PlayGamesInstanceHelper::ReportScore(const std::string& board, int64_t score) {
+  Forward(&PlayGamesInstance::ReportScore, board, score);
+}
 
-void PlayGamesInstanceHelper::ReportProgress(const std::string& achievement, double progress) { Forward(&PlayGamesInstance::ReportProgress, achievement, progress); }
+void PlayGamesInstanceHelper::ReportProgress(const std::string& achievement, double progress) {
+  Forward(&PlayGamesInstance::ReportProgress, achievement, progress);
+}
 
-void PlayGamesInstanceHelper::IncrementAchievement(const std::string& achievement, int steps) { Forward(&PlayGamesInstance::IncrementAchievement, achievement, steps); }
+void PlayGamesInstanceHelper::IncrementAchievement(const std::string& achievement, int steps) {
+  Forward(&PlayGamesInstance::IncrementAchievement, achievement, steps);
+}
 
-void PlayGamesInstanceHelper::UnlockAchievement(const std::string& achievement) { Forward(&PlayGamesInstance::UnlockAchievement, achievement); }
+void PlayGamesInstanceHelper::UnlockAchievement(const std::string& achievement) {
+  Forward(&PlayGamesInstance::UnlockAchievement, achievement);
+}
 
-void PlayGamesInstanceHelper::ShowLeaderboard(const std::string& board) { Forward(&PlayGamesInstance::ShowLeaderboard, board); }
+void PlayGamesInstanceHelper::ShowLeaderboard(const std::string& board) {
+  Forward(&PlayGamesInstance::ShowLeaderboard, board);
+}
 
 void PlayGamesInstanceHelper::ShowAchievements() { Forward(&PlayGamesInstance::ShowAchievements); }
 void PlayGamesInstanceHelper::SignOut() { Forward(&PlayGamesInstance::SignOut); }

@@ -32,9 +32,8 @@ void ItemPanel::LockState(LockType type, bool unlocked) {
 void ItemPanel::Show(const CatalogEntry& entry, bool inUse) {
   buttonSelect->Object().SetActive(entry.IsOwned());
   buttonSelect->interactable = !inUse;
-  buttonSelect->Object()
-      .GetInChildren<Drumo::Locale::LocalizedText>()
-      ->SetTextID(inUse ? "garage_selected" : "garage_select");
+  buttonSelect->Object().GetInChildren<Drumo::Locale::LocalizedText>()->SetTextID(
+      inUse ? "garage_selected" : "garage_select");
   LockState(entry.lockType, entry.Unlocked());
   moneyPriceText->SetText(std::to_string(entry.cost));
 }

@@ -20,11 +20,13 @@ Routine NativeShare::ShareScreen(std::string shareText) {
     Log::Warning("Cannot write {0}", path);
     path.clear();
   }
-  Share(shareText, path, Drumo::AdsSettingsV2::Instance().AppMarketURL(), kProductName, chooserTitle);
+  Share(shareText, path, Drumo::AdsSettingsV2::Instance().AppMarketURL(), kProductName,
+        chooserTitle);
 }
 
-void NativeShare::Share(const std::string& shareText, const std::string& imagePath, const std::string& url,
-                        const std::string& /*subject*/, const std::string& title) {
+void NativeShare::Share(const std::string& shareText, const std::string& imagePath,
+                        const std::string& url, const std::string& /*subject*/,
+                        const std::string& title) {
   ShareSheet::Open({title, shareText + '\n' + url, imagePath});
 }
 

@@ -9,7 +9,8 @@ namespace tarvik {
 void URLLinker::OpenLink(const std::string& url) { Links::Open(url); }
 
 void MarketObject::OnEnable() {
-  if (!std::ranges::count(targetMarkets, Drumo::AdsSettingsV2::Instance().market)) Object().SetActive(false);
+  if (!std::ranges::count(targetMarkets, Drumo::AdsSettingsV2::Instance().market))
+    Object().SetActive(false);
 }
 
 void SaleManager::OnCreate() {

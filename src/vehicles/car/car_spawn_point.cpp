@@ -29,7 +29,8 @@ void CarSpawnPoint::SpawnCar() {
   GlobalEvents::OnCarSpawned(*CarState, car);
 }
 
-void CarSpawnPoint::GlobalEvents_onTrailerSpawned(const CarsSettings::TrailerState& state, SceneObject& trailer) {
+void CarSpawnPoint::GlobalEvents_onTrailerSpawned(const CarsSettings::TrailerState& state,
+                                                  SceneObject& trailer) {
   TrailerState = &state;
   trailer.GetInParents<CarTrunk>()->TrailerState = &state;
 }

@@ -46,7 +46,8 @@ void Kova_EnterExitCar::OnCreate() {
 }
 
 void Kova_EnterExitCar::OnStart() {
-  if (dashboard && (!GameData::IsOnline() || Manager->IsLocalSpawn())) StartRoutine(HideDashboard());
+  if (dashboard && (!GameData::IsOnline() || Manager->IsLocalSpawn()))
+    StartRoutine(HideDashboard());
 }
 
 Routine Kova_EnterExitCar::HideDashboard() {
@@ -60,7 +61,8 @@ void Kova_EnterExitCar::OnPhysicsStep() {
 
 // The key is read by the frame: a physics step may miss its press, or see it twice.
 void Kova_EnterExitCar::OnFrame() {
-  if (!player || Time::FrameCount() == enteredFrame || Time::Scale() == 0 || Input::IsTyping()) return;
+  if (!player || Time::FrameCount() == enteredFrame || Time::Scale() == 0 || Input::IsTyping())
+    return;
   if (!Input::WasPressed(VehicleSettings::Instance().enterExitKey)) return;
   const Ref<GameController> game = Find<GameController>();
   game ? game->ExitCar() : Exit();
@@ -132,12 +134,14 @@ void Kova_EnterExitCar::Vacate() {
 
 Pose Kova_EnterExitCar::GetOutPose() const {
   Vec3 position = getOutPosition->Position();
-  if (const auto terrain = Terrain::Active()) position.y = std::max(position.y, terrain->HeightAt(position) + 0.15f);
+  if (const auto terrain = Terrain::Active())
+    position.y = std::max(position.y, terrain->HeightAt(position) + 0.15f);
   return {position, Euler(0, getOutPosition->EulerAngles().y, 0)};
 }
 
 void Kova_EnterExitCar::OpenCloseCar(PlayerController& asker) {
-  if (isPlayerIn || !asker.photonView || asker.photonView->OwnerActor() != Manager->OriginalOwnerID) return;
+  if (isPlayerIn || !asker.photonView || asker.photonView->OwnerActor() != Manager->OriginalOwnerID)
+    return;
   Manager->View()->Call(Calls::SetCarOpened, CallTarget::AllBuffered, !IsOpened);
 }
 

@@ -16,7 +16,7 @@ using Drumo::OnlineAction::DamageType;
 
 namespace {
 
-constexpr float kLandingAllowance = 10;  ///< times the speed that does harm from other sides
+constexpr float kLandingAllowance = 10;    ///< times the speed that does harm from other sides
 constexpr float kRestBetweenBlows = 0.5f;  ///< seconds
 constexpr float kShove = 3000;             ///< newtons for each point of damage and each metre
 
@@ -27,7 +27,9 @@ void zq_VehicleCollision::OnCollisionEnter(const Collision& collision) {
   if (std::ranges::count(localColliders, collision.collider) || other.tag == "NonDamage") return;
   const float speed = Length(collision.relativeVelocity);
   const bool landing = Dot(collision.normal, Object().Up()) > 0.9f;
-  if (speed <= minCollisionForceToDamage * (landing ? kLandingAllowance : 1) || Time::Now() <= LastTime) return;
+  if (speed <= minCollisionForceToDamage * (landing ? kLandingAllowance : 1) ||
+      Time::Now() <= LastTime)
+    return;
 
   LastTime = Time::Now() + kRestBetweenBlows;
   const float impact = Clamp01(speed / deathlyImpactForce);
@@ -39,10 +41,14 @@ void zq_VehicleCollision::OnCollisionEnter(const Collision& collision) {
 bool zq_VehicleCollision::DamageOtherCar(SceneObject& other, float impact) {
   const Ref<VehicleManager> car = other.GetInParents<VehicleManager>();
   if (!car || !car->Player) return false;
-  const bool police = std::ranges::any_of(localColliders, [](const Collider& own) { return own.Object().tag == "Police"; });
-  const float most = police && other.tag == "Gang" ? maxCollisionDamageOther : maxCollisionDamageSelf;
-  const int damager = Object().Get<VehicleManager>()->IsHumanPlayerInside() ? Net().LocalPlayer()->actor : -1;
-  if (const auto health = car->Object().Get<CarHealth>()) health->Damage(static_cast<int>(impact * most), damager, DamageType::Car);
+  const bool police = std::ranges::any_of(
+      localColliders, [](const Collider& own) { return own.Object().tag == "Police"; });
+  const float most =
+      police && other.tag == "Gang" ? maxCollisionDamageOther : maxCollisionDamageSelf;
+  const int damager =
+      Object().Get<VehicleManager>()->IsHumanPlayerInside() ? Net().LocalPlayer()->actor : -1;
+  if (const auto health = car->Object().Get<CarHealth>())
+    health->Damage(static_cast<int>(impact * most), damager, DamageType::Car);
   return true;
 }
 
@@ -51,7 +57,8 @@ void CarAttackEntity::OnEnable() { car = Object().GetInParents<CarController>();
 bool CarAttackEntity::IsActive() const { return car && car->HasPlayerControl(); }
 
 void CarAttackEntity::ApplyDamage(int damage, SceneObject& attacker) {
-  car->Body().AddForce(Horizontal(car->Body().Position() - attacker.Position()) * (damage * kShove));
+  car->Body().AddForce(Horizontal(car->Body().Position() - attacker.Position()) *
+                       (damage * kShove));
 }
 
 }  // namespace tarvik

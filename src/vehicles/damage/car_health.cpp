@@ -40,7 +40,8 @@ void CarHealth::OnCarDamage(int damage, int damager, DamageType type) {
   view->Call(Calls::SetVehicleHealth, CallTarget::All, -taken, damager, type);
 }
 
-void CarHealth::SetVehicleHealth(int healthChange, int damager, DamageType /*type*/, const MessageInfo& info) {
+void CarHealth::SetVehicleHealth(int healthChange, int damager, DamageType /*type*/,
+                                 const MessageInfo& info) {
   if (isDead || (healthChange < 0 && !view->IsFromOwner(info))) return;
   Health = std::clamp(Health + std::clamp(healthChange, -maxHealth, maxHealth), 0, maxHealth);
   if (Health > 0) return;

@@ -25,8 +25,12 @@ class CarHealth : public Component, public IDamageable {
 
   void Damage(int damage, int damager, DamageType type) override;
   void OnHealthUp(int amount);
-  void SetArmor(bool special) { currentDamageMultiplier = special ? specialDamageMultiplier : damageMultiplier; }
-  void ArmorUpgrade(bool upgrade, float up) { currentDamageMultiplier = upgrade ? up : specialDamageMultiplier; }
+  void SetArmor(bool special) {
+    currentDamageMultiplier = special ? specialDamageMultiplier : damageMultiplier;
+  }
+  void ArmorUpgrade(bool upgrade, float up) {
+    currentDamageMultiplier = upgrade ? up : specialDamageMultiplier;
+  }
 
  private:
   void OnCreate() override;

@@ -14,7 +14,10 @@ class CarTrunk : public Component {
   const CarsSettings::CarState* CarState = nullptr;
   const CarsSettings::TrailerState* TrailerState = nullptr;
 
-  int Tonnage() const { return (CarState ? CarState->tonnage : 0) + (TrailerState ? TrailerState->additionalTonnage : 0); }
+  int Tonnage() const {
+    return (CarState ? CarState->tonnage : 0) +
+           (TrailerState ? TrailerState->additionalTonnage : 0);
+  }
 };
 
 /// What has been caught since the last unload. It belongs to the hunt, whichever car carries it.

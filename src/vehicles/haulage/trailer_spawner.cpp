@@ -22,10 +22,12 @@ std::string TrailerSpawner::trailerId() const {
 
 void TrailerSpawner::SpawnTrailer(bool gameModel, const std::string& customId) {
   const std::string id = customId.empty() ? trailerId() : customId;
-  if (!GameData::IsOnline() || !customId.empty()) TrailerState = CarsSettings::Instance().FindTrailerById(id);
+  if (!GameData::IsOnline() || !customId.empty())
+    TrailerState = CarsSettings::Instance().FindTrailerById(id);
   if (!TrailerState) return Log::Error("Cannot find trailer with id " + id);
 
-  const TemplatePath& recipe = gameModel ? TrailerState->objectTemplate : TrailerState->garageTemplate;
+  const TemplatePath& recipe =
+      gameModel ? TrailerState->objectTemplate : TrailerState->garageTemplate;
   SceneObject& trailer = Instantiate(recipe.Load(), anchor->WorldPose(), spawn);
   if (gameModel) Hitch(trailer);
 }

@@ -29,7 +29,8 @@ void Kova_PhotonNetwork::OnEnable() { SetEnabled(isConnected()); }
 void Kova_PhotonNetwork::OnNetworkInstantiate(const NetValues& data) {
   const int owner = ValueAt<int>(data, 0).value_or(-1);
   car->vehicleManager->OriginalOwnerID = owner;
-  if (!car->trunk->CarState) car->trunk->CarState = CarsSettings::Instance().FindById(ValueAt<std::string>(data, 1));
+  if (!car->trunk->CarState)
+    car->trunk->CarState = CarsSettings::Instance().FindById(ValueAt<std::string>(data, 1));
   car->rigidbody->SetKinematic(!isMine());
   Object().GetOrAdd<NetworkConditionManager>();
   Object().GetOrAdd<NetworkWheels>();
@@ -59,13 +60,15 @@ void Kova_PhotonNetwork::OnWriteStream(StreamWriter& stream) {
   // Also its own last word, in case the car passes to a player who has not spoken yet.
   networkPosition = car->rigidbody->Position();
   networkRotation = Object().Rotation();
-  stream.Write(networkPosition, networkRotation, car->rigidbody->Velocity(), car->controller->rpm, car->controller->gas);
+  stream.Write(networkPosition, networkRotation, car->rigidbody->Velocity(), car->controller->rpm,
+               car->controller->gas);
 }
 
 void Kova_PhotonNetwork::OnReadStream(StreamReader& stream, const MessageInfo& /*info*/) {
   stream.Read(networkPosition, networkRotation, networkVelocity, rpmDot, gas);
   const float tolerance = IsFast() ? HighSpeedDistanceThrashold : LowSpeedDistanceThrashold;
-  if (Distance(car->rigidbody->Position(), networkPosition) > tolerance) Object().SetPosition(networkPosition);
+  if (Distance(car->rigidbody->Position(), networkPosition) > tolerance)
+    Object().SetPosition(networkPosition);
   updateTime = Time::Now();
 }
 
@@ -91,8 +94,10 @@ void Kova_PhotonNetwork::FollowOwner() {
   } else if (IsFast()) {
     body.SetVelocity(networkVelocity);
   } else {
-    const float interpolationSpeed = Clamp(Length(networkVelocity), ChassisMinSpeed, ChassisMaxSpeed);
-    Object().SetPosition(Lerp(body.Position(), networkPosition + networkVelocity * elapsed, step * interpolationSpeed));
+    const float interpolationSpeed =
+        Clamp(Length(networkVelocity), ChassisMinSpeed, ChassisMaxSpeed);
+    Object().SetPosition(Lerp(body.Position(), networkPosition + networkVelocity * elapsed,
+                              step * interpolationSpeed));
   }
   Object().SetRotation(Lerp(Object().Rotation(), networkRotation, step * ChassisRotationSpeed));
 

@@ -36,7 +36,8 @@ void NetworkWheels::OnFrame() {
     const bool front = i < 2;
     SceneObject& model = wheel.Object();
     TurnTowards(model, rotations[(front ? 0 : 2) + i % 2], WHEEL_ROTATION_SPEED);
-    model.SetLocalPosition({model.LocalPosition().x, front ? frontY : rearY, model.LocalPosition().z});
+    model.SetLocalPosition(
+        {model.LocalPosition().x, front ? frontY : rearY, model.LocalPosition().z});
   }
 }
 
@@ -55,7 +56,9 @@ void NetworkTrailer::OnCreate() { View()->Observe(*this); }
 
 void NetworkTrailer::Tow(SceneObject& hitched) { trailer = hitched.Get<Trailer>(); }
 
-SceneObject& NetworkTrailer::WheelModel(int side) const { return trailer->wheels.at(side)->Object(); }
+SceneObject& NetworkTrailer::WheelModel(int side) const {
+  return trailer->wheels.at(side)->Object();
+}
 
 void NetworkTrailer::OnPhysicsStep() {
   if (!trailer || !isConnected()) return;
@@ -71,14 +74,16 @@ void NetworkTrailer::OnPhysicsStep() {
   if (mine) return;
 
   TurnTowards(object, networkRotation, RotationSpeed);
-  object.SetLocalPosition(Lerp(object.LocalPosition(), networkPosition, Time::Delta() * ChassisSpeed));
+  object.SetLocalPosition(
+      Lerp(object.LocalPosition(), networkPosition, Time::Delta() * ChassisSpeed));
   for (const int side : {0, 1}) TurnTowards(WheelModel(side), wheelRotations[side], RotationSpeed);
 }
 
 void NetworkTrailer::OnWriteStream(StreamWriter& stream) {
   if (!trailer) return stream.Write(kIdentity, kIdentity, kIdentity, kZero);
   const SceneObject& object = trailer->Object();
-  stream.Write(object.LocalRotation(), WheelModel(0).LocalRotation(), WheelModel(1).LocalRotation(), object.LocalPosition());
+  stream.Write(object.LocalRotation(), WheelModel(0).LocalRotation(), WheelModel(1).LocalRotation(),
+               object.LocalPosition());
 }
 
 void NetworkTrailer::OnReadStream(StreamReader& stream, const MessageInfo& /*info*/) {

@@ -49,7 +49,8 @@ Routine zq_VehicleCamera::Transition(Pose start) {
   for (float done = 0; done < 1 && positionTarget;) {
     done += Time::Delta() / TransitionDuration;
     const float t = TransitionCurve.Evaluate(done);
-    Object().SetWorldPose({Lerp(start.position, positionTarget->Position(), t), Slerp(start.rotation, positionTarget->Rotation(), t)});
+    Object().SetWorldPose({Lerp(start.position, positionTarget->Position(), t),
+                           Slerp(start.rotation, positionTarget->Rotation(), t)});
     co_await NextFrame();
   }
   Hold = false;
@@ -58,7 +59,9 @@ Routine zq_VehicleCamera::Transition(Pose start) {
 void zq_VehicleCamera::OnPhysicsStep() {
   if (!lookAtTarget || Hold) return;
   SceneObject& camera = Object();
-  if (!Interrup) camera.SetPosition(Lerp(camera.Position(), positionTarget->Position(), Time::Delta() * smoothing));
+  if (!Interrup)
+    camera.SetPosition(
+        Lerp(camera.Position(), positionTarget->Position(), Time::Delta() * smoothing));
   camera.LookAt(lookAtTarget->Position());
   Interrup = !Physics::Overlap(camera.Position(), 0.5f, LayerMask::All(), Triggers::Skip).empty() &&
              Distance(camera.Position(), lookAtTarget->Position()) < CameraTargetDistance;
@@ -68,9 +71,11 @@ void zq_JetCamera::OnLateFrame() {
   if (!Target) return;
   const Vec3 own = Object().EulerAngles(), wanted = Target->EulerAngles();
   const float share = rotationDamping * Time::Delta();
-  const Quat heading = Euler(LerpAngle(own.x, wanted.x, share), LerpAngle(own.y, wanted.y, share), 0);
+  const Quat heading =
+      Euler(LerpAngle(own.x, wanted.x, share), LerpAngle(own.y, wanted.y, share), 0);
   Vec3 position = Target->Position() - heading * kForward * distance;
-  position.y = Lerp(Object().Position().y, Target->Position().y + Vertical, heightDamping * Time::Delta());
+  position.y =
+      Lerp(Object().Position().y, Target->Position().y + Vertical, heightDamping * Time::Delta());
   Object().SetPosition(position).LookAt(Target->Position());
 }
 

@@ -1,5 +1,9 @@
 // The garage's rules, worked through the buttons of the real scene.
 
+#include <fstream>
+#include <regex>
+#include <sstream>
+
 #include "content/game.h"
 #include "data/catalogs/hunting_guns_settings.h"
 #include "data/customization/customiztion_holder.h"
@@ -19,10 +23,6 @@
 #include "support/changed_assets.h"
 #include "support/fingers.h"
 #include "vehicles/haulage/trailer_spawner.h"
-
-#include <fstream>
-#include <regex>
-#include <sstream>
 
 namespace tarvik {
 namespace {
@@ -134,13 +134,12 @@ TEST_P(OfferTest, OneCoinShortOpensTheShopAndChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Garage, OfferTest,
-    testing::Values(
-        Offer{"Car", {"Dock/Cars", "Car/Next"}, "Car/Buy", 1500},
-        Offer{"Trailer", {"Dock/Cars", "Car/Trailers", "cart"}, "cart/Buy", 900},
-        Offer{"Character", {"Dock/Hunters", "Character/Next"}, "Character/Buy", 2000},
-        Offer{"Hat", {"Dock/Hunters", "Customize", "Item3"}, "Wardrobe/Buy", 250},
-        Offer{"Gun", {"Dock/Guns", "shotgun"}, "Gun/Offer/Buy", 1200},
-        Offer{"Skin", {"Dock/Guns", "Skin2"}, "BuySkin", 300}),
+    testing::Values(Offer{"Car", {"Dock/Cars", "Car/Next"}, "Car/Buy", 1500},
+                    Offer{"Trailer", {"Dock/Cars", "Car/Trailers", "cart"}, "cart/Buy", 900},
+                    Offer{"Character", {"Dock/Hunters", "Character/Next"}, "Character/Buy", 2000},
+                    Offer{"Hat", {"Dock/Hunters", "Customize", "Item3"}, "Wardrobe/Buy", 250},
+                    Offer{"Gun", {"Dock/Guns", "shotgun"}, "Gun/Offer/Buy", 1200},
+                    Offer{"Skin", {"Dock/Guns", "Skin2"}, "BuySkin", 300}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(GarageTest, WhatMoneyCannotBuyIsNeitherOfferedNorUnlocked) {

@@ -102,7 +102,8 @@ void Frame(MeshBuilder& mesh) {
   mesh.Beam(corner, peak, {0.35f, 0.6f});
   mesh.Box({0, kEaves - 0.9f, 0.1f}, {2 * kHalfWall, 0.35f, 0.3f});
   mesh.Mirrored([&] {
-    mesh.Beam({kHalfWall, kEaves - 2.3f, 0.1f}, {kHalfWall - 1.5f, kEaves - 0.9f, 0.1f}, Vec2(0.22f));
+    mesh.Beam({kHalfWall, kEaves - 2.3f, 0.1f}, {kHalfWall - 1.5f, kEaves - 0.9f, 0.1f},
+              Vec2(0.22f));
   });
   mesh.Paint(kStone).Cylinder({kHalfWall, 0, 0}, {kHalfWall, 0.7f, 0}, 0.56f).Mottle(0.1f);
 }
@@ -127,7 +128,9 @@ void Bulbs(MeshBuilder& mesh, float radius) {
 
 void DoorFrame(MeshBuilder& mesh) {
   mesh.Paint(kTimber).Box({0, kDoorHeight, 0}, {2 * kHalfDoor + 0.9f, 0.45f, 0.6f}, 0.04f);
-  mesh.Mirrored([&] { mesh.Box({kHalfDoor, kDoorHeight / 2, 0}, {0.4f, kDoorHeight, 0.55f}, 0.04f); });
+  mesh.Mirrored([&] {
+    mesh.Box({kHalfDoor, kDoorHeight / 2, 0}, {0.4f, kDoorHeight, 0.55f}, 0.04f);
+  });
 }
 
 void WindowFrame(MeshBuilder& mesh) {
@@ -206,7 +209,8 @@ void FurnishArmoury(SceneObject& wall) {
     BuildGunModel(pegs.SetLocalScale(Vec3(1.4f)), gun.kind);
     height += kRackStep;
   }
-  for (Renderer& part : rack.GetAllInChildren<Renderer>()) part.castsShadows = &part.Object() == &rack;
+  for (Renderer& part : rack.GetAllInChildren<Renderer>())
+    part.castsShadows = &part.Object() == &rack;
   Put(wall, "Map", WallMap, {-2.9f, 2.9f, 0.05f});
   Put(wall, "Target", Target, {2.8f, 3, 0});
   Put(wall, "Crates", Crates, {2.9f, 0, 0.9f});
@@ -241,7 +245,8 @@ void AddOutdoors(SceneObject& root) {
     mesh.Paint(Color::Hex(0x74893F)).Box({0, -0.1f, -kBarnReach - 100}, {300, 0.1f, 200});
     mesh.Paint(Color::Hex(0xA88C64)).Box({0, -0.08f, -kBarnReach - 100}, {4.4f, 0.1f, 200});
   });
-  auto& spruces = root.AddChild("Spruces").Add<InstancedRenderer>(Plants::Details{Plants::Spruce().at(1)});
+  auto& spruces =
+      root.AddChild("Spruces").Add<InstancedRenderer>(Plants::Details{Plants::Spruce().at(1)});
   spruces.castsShadows = false;
   RandomStream random(9);
   for (int tree = 0; tree < 110; ++tree) {
@@ -251,7 +256,8 @@ void AddOutdoors(SceneObject& root) {
 }
 
 void AddLighting(SceneObject& root) {
-  Light& key = root.AddChild("Skylight", kZero, Euler(52, 245, 0)).Add<Light>(Light::Kind::Directional);
+  Light& key =
+      root.AddChild("Skylight", kZero, Euler(52, 245, 0)).Add<Light>(Light::Kind::Directional);
   key.color = Color::Hex(0xFFE8C8);
   key.intensity = 0.52f;
   key.shadowStrength = 1;
@@ -270,14 +276,10 @@ void AddLighting(SceneObject& root) {
 void BuildBarn(SceneObject& root) {
   using Furnish = void (*)(SceneObject&);
   constexpr Furnish kWalls[kSides] = {
-      FurnishDoor,
-      FurnishHearth,
-      FurnishArmoury,
-      [](SceneObject& wall) { FurnishTrophies(wall, "Bear", "Wolf"); },
-      FurnishStore,
-      [](SceneObject& wall) { FurnishTrophies(wall, "Stag", "Boar"); },
-      FurnishStore,
-      FurnishWorkshop,
+      FurnishDoor,    FurnishHearth,
+      FurnishArmoury, [](SceneObject& wall) { FurnishTrophies(wall, "Bear", "Wolf"); },
+      FurnishStore,   [](SceneObject& wall) { FurnishTrophies(wall, "Stag", "Boar"); },
+      FurnishStore,   FurnishWorkshop,
   };
   for (int side = 0; side < kSides; ++side) {
     const Quat turn = Euler(0, side * 360.f / kSides, 0);
@@ -288,9 +290,11 @@ void BuildBarn(SceneObject& root) {
       Frame(mesh);
       Cable(mesh);
     });
-    AddShell(wall, "Bulbs", [](MeshBuilder& mesh) { Bulbs(mesh, 0.075f); }, Material::Unlit(kLamplight));
-    AddShell(wall, "Halos", [](MeshBuilder& mesh) { Bulbs(mesh, 0.17f); },
-             Material::Additive(Color::Hex(0xFFA040, 0.12f)));
+    AddShell(
+        wall, "Bulbs", [](MeshBuilder& mesh) { Bulbs(mesh, 0.075f); }, Material::Unlit(kLamplight));
+    AddShell(
+        wall, "Halos", [](MeshBuilder& mesh) { Bulbs(mesh, 0.17f); },
+        Material::Additive(Color::Hex(0xFFA040, 0.12f)));
     kWalls[side](wall);
   }
   AddShell(root, "Floor", Floor);

@@ -115,7 +115,8 @@ void Armchair(MeshBuilder& mesh) {
   mesh.TaperedBox({0, 0.75f, 0.12f}, {0.85f, 0.8f, 0.25f}, {0.8f, 0.18f}, {0, -0.08f}, 0.06f);
   mesh.Mirrored([&] {
     mesh.Box({0.45f, 0.45f, 0.45f}, {0.2f, 0.55f, 0.85f}, 0.07f);
-    for (float z : {0.12f, 0.78f}) mesh.Paint(kTimber).Box({0.42f, 0.09f, z}, {0.08f, 0.18f, 0.08f});
+    for (float z : {0.12f, 0.78f})
+      mesh.Paint(kTimber).Box({0.42f, 0.09f, z}, {0.08f, 0.18f, 0.08f});
   });
 }
 
@@ -139,8 +140,9 @@ void ToolChest(MeshBuilder& mesh) {
   for (int drawer = 0; drawer < 5; ++drawer) {
     mesh.Paint(kSteel).Box({0, 0.3f + drawer * 0.2f, 0.66f}, {0.7f, 0.035f, 0.04f});
   }
-  mesh.Paint(kIron).Mirrored(
-      [&] { mesh.Cylinder({0.33f, 0.08f, 0.55f}, {0.4f, 0.08f, 0.55f}, 0.08f); });
+  mesh.Paint(kIron).Mirrored([&] {
+    mesh.Cylinder({0.33f, 0.08f, 0.55f}, {0.4f, 0.08f, 0.55f}, 0.08f);
+  });
 }
 
 void Shelves(MeshBuilder& mesh) {
@@ -187,7 +189,9 @@ void WallMap(MeshBuilder& mesh) {
   for (int patch = 0; patch < 12; ++patch) {
     const Vec3 place{random.Float(-0.55f, 0.55f), random.Float(-0.3f, 0.3f), 0.05f};
     const bool isPin = patch >= 9;
-    mesh.Paint(isPin ? kRust : patch % 4 ? kMoss.Shaded(1.4f) : kSlate.Shaded(1.3f))
+    mesh.Paint(isPin       ? kRust
+               : patch % 4 ? kMoss.Shaded(1.4f)
+                           : kSlate.Shaded(1.3f))
         .Cylinder(place, place + kForward * (0.004f * (patch + 1)), isPin ? 0.04f : 0.2f, 6);
   }
 }
@@ -206,7 +210,8 @@ void Crates(MeshBuilder& mesh) {
 }
 
 void Drums(MeshBuilder& mesh) {
-  for (const auto& [foot, paint] : {std::pair{Vec3(-0.34f, 0, 0), kSlate}, {{0.34f, 0, 0.1f}, kOchre}}) {
+  for (const auto& [foot, paint] :
+       {std::pair{Vec3(-0.34f, 0, 0), kSlate}, {{0.34f, 0, 0.1f}, kOchre}}) {
     mesh.Paint(paint).Cylinder(foot, foot + kUp * 0.92f, 0.3f, 10);
     for (float y : {0.03f, 0.32f, 0.62f, 0.91f}) {
       mesh.Paint(paint.Shaded(0.75f)).Torus(foot + kUp * y, kUp, 0.3f, 0.02f, 10);
@@ -216,7 +221,8 @@ void Drums(MeshBuilder& mesh) {
 
 void Tyres(MeshBuilder& mesh) {
   mesh.Paint(kIron);
-  for (int i = 0; i < 3; ++i) mesh.Torus({i % 2 * 0.06f, 0.12f + i * 0.23f, 0}, kUp, 0.3f, 0.13f, 10);
+  for (int i = 0; i < 3; ++i)
+    mesh.Torus({i % 2 * 0.06f, 0.12f + i * 0.23f, 0}, kUp, 0.3f, 0.13f, 10);
   mesh.Torus({0.66f, 0.41f, 0.1f}, Normalized(Vec3(1, 0.35f, 0.3f)), 0.3f, 0.13f, 10);
 }
 
@@ -224,7 +230,8 @@ void Rug(MeshBuilder& mesh) {
   const Color bands[] = {kRust.Shaded(0.75f), kBone, kMoss, kOchre, kRust};
   for (int band = 0; band < std::ssize(bands); ++band) {
     mesh.Paint(bands[band])
-        .Cylinder(kZero, kUp * (0.012f + band * 0.003f), 1.25f - band * band * 0.03f - band * 0.1f, 12);
+        .Cylinder(kZero, kUp * (0.012f + band * 0.003f), 1.25f - band * band * 0.03f - band * 0.1f,
+                  12);
   }
 }
 

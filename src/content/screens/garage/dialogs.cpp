@@ -27,7 +27,8 @@ void AddSettings(const GarageMenu& menu) {
       ->onClick.Add(*dialog.group, &GUIGroup::Show);
 
   LangManager& manager = Find<LangManager>();
-  Chooser(SettingRow(dialog.body, "LanguageRow", "garage_language"), "Language", LanguageNames(manager))
+  Chooser(SettingRow(dialog.body, "LanguageRow", "garage_language"), "Language",
+          LanguageNames(manager))
       .Add<LanguageDropDown>()
       .langManager = manager;
   ControlMusic(Switch(dialog.body, "Music", "garage_music"), AddMusic(Sounds::kMusicGarage));

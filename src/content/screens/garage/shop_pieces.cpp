@@ -55,7 +55,8 @@ Browser BrowserRow(SceneObject& parent) {
   const auto row = Row(parent, "Browser").Gap(8);
   // Each arrow has a slot, so that the name stays put when one is hidden.
   const auto arrow = [&](const char* name, Icon icon) {
-    return IconButton(AddWidget(row, "Slot", Vec2(Theme::kTouch)).Object(), name, icon, Look::Plain);
+    return IconButton(AddWidget(row, "Slot", Vec2(Theme::kTouch)).Object(), name, icon,
+                      Look::Plain);
   };
   const auto previous = arrow("Previous", Icon::ChevronLeft);
   const auto middle = Row(row, "Middle").Grow().Gap(8).Align(Anchor::kCenter);
@@ -73,7 +74,8 @@ Piece<Button> LeadsInto(const Window& page, Button& entry, SceneObject& overview
   const auto back = IconButton(page.group, "Back", Icon::ChevronLeft, Look::Plain);
   back.Pin(Anchor::kTopLeft).Hidden().Add<BackButton>();
   details.SetActive(false);
-  const auto showDetails = [overview = Ref<SceneObject>(overview), details = Ref<SceneObject>(details),
+  const auto showDetails = [overview = Ref<SceneObject>(overview),
+                            details = Ref<SceneObject>(details),
                             back = Ref<SceneObject>(back.Object())](bool shown) {
     overview->SetActive(!shown);
     details->SetActive(shown);

@@ -16,7 +16,8 @@ struct PricedButton {
 };
 
 /// A button with a caption and a price.
-PricedButton BuyButton(SceneObject& parent, std::string name, const Phrase& phrase = "garage_buy", Look look = Look::Primary);
+PricedButton BuyButton(SceneObject& parent, std::string name, const Phrase& phrase = "garage_buy",
+                       Look look = Look::Primary);
 
 /// Adds a padlock with a price to the card, and gives that row.
 Piece<LineLayout> AddLock(ItemButton& holder, SceneObject& parent);

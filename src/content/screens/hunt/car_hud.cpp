@@ -25,7 +25,8 @@ void AddSteering(SceneObject& root, Dashboard& dashboard) {
   dashboard.leftButton = Pedal(buttons, "Left", Icon::ChevronLeft, Key::A, 124);
   dashboard.rightButton = Pedal(buttons, "Right", Icon::ChevronRight, Key::D, 124);
 
-  const auto grip = Shape(root, "Wheel", Theme::kGlass).Size(250, 250).Pin(Anchor::kBottomLeft, {20, 10});
+  const auto grip =
+      Shape(root, "Wheel", Theme::kGlass).Size(250, 250).Pin(Anchor::kBottomLeft, {20, 10});
   grip.Add<DragArea>();
   SteeringWheel& wheel = grip.Add<SteeringWheel>();
   const auto rim = Shape(grip, "Rim", kClear).Size(226, 226).At(Anchor::kCenter);
@@ -39,7 +40,8 @@ void AddSteering(SceneObject& root, Dashboard& dashboard) {
 }
 
 void AddPedals(SceneObject& root, Dashboard& dashboard) {
-  const auto row = Row(root, "Pedals").Pin(Anchor::kBottomRight, {20, 30}).Gap(24).Align(Anchor::kBottom);
+  const auto row =
+      Row(root, "Pedals").Pin(Anchor::kBottomRight, {20, 30}).Gap(24).Align(Anchor::kBottom);
   dashboard.brakePedal = Pedal(row, "Brake", Icon::ChevronDown, Key::S, 110);
   dashboard.gasPedal = Pedal(row, "Gas", Icon::ChevronUp, Key::W, 144);
 }
@@ -53,13 +55,19 @@ void AddGauges(SceneObject& root, Dashboard& dashboard) {
   dashboard.gearText = Label(chip, "Gear", {}, TextStyle::Number).Width(24);
 }
 
-void AddActions(SceneObject& root, Dashboard& dashboard, GameController& game, ChaseCamera& camera) {
+void AddActions(SceneObject& root, Dashboard& dashboard, GameController& game,
+                ChaseCamera& camera) {
   const auto row = Row(root, "CarActions").Pin(Anchor::kBottomRight, {20, 225}).Gap(18);
-  dashboard.handbrake = Pedal(row, "Handbrake", Icon::Stop, VehicleSettings::Instance().handbrakeKey, Theme::kTouch);
-  IconButton(row, "Headlights", Icon::Light).Shortcut(Key::L)->onClick.Add(dashboard, [](Dashboard& self) {
-    if (self.Car()) self.Car()->lowBeams = !self.Car()->lowBeams;
-  });
-  IconButton(row, "View", Icon::Camera).Shortcut(Key::C)->onClick.Add(camera, &ChaseCamera::ChangeCamera);
+  dashboard.handbrake =
+      Pedal(row, "Handbrake", Icon::Stop, VehicleSettings::Instance().handbrakeKey, Theme::kTouch);
+  IconButton(row, "Headlights", Icon::Light)
+      .Shortcut(Key::L)
+      ->onClick.Add(dashboard, [](Dashboard& self) {
+        if (self.Car()) self.Car()->lowBeams = !self.Car()->lowBeams;
+      });
+  IconButton(row, "View", Icon::Camera)
+      .Shortcut(Key::C)
+      ->onClick.Add(camera, &ChaseCamera::ChangeCamera);
   const auto exit = IconButton(row, "ExitCar", Icon::Exit, Look::Glass, 84);
   KeyHint(exit, VehicleSettings::Instance().enterExitKey).At(Anchor::kBottom, {0, -10});
   exit->onClick.Add(game, &GameController::ExitCar);
@@ -82,28 +90,36 @@ void AddSettings(SceneObject& root) {
     card->onValueChanged.Add(settings, [mode = mode](CarGUISettings& self, bool on) {
       if (on) self.ApplySettings(mode);
     });
-    settings.onSettingsShown.Add(card, [&settings, mode = mode](Toggle& self) { self.SetOn(settings.SelectedSettings() == mode); });
+    settings.onSettingsShown.Add(card, [&settings, mode = mode](Toggle& self) {
+      self.SetOn(settings.SelectedSettings() == mode);
+    });
   }
   Label(window.body, "Note", "steer_note", TextStyle::Caption).Align(Anchor::kCenter);
-  TextButton(window.body, "Done", "hunt_done", Look::Primary, Icon::Check).Shortcut(Key::Return)->onClick.Add(settings, &CarGUISettings::HideSettings);
+  TextButton(window.body, "Done", "hunt_done", Look::Primary, Icon::Check)
+      .Shortcut(Key::Return)
+      ->onClick.Add(settings, &CarGUISettings::HideSettings);
   window.close->onClick.Add(settings, &CarGUISettings::HideSettings);
   settings.onSettingsShown.Add(window.group, &GUIGroup::Show);
   settings.onSettingsHide.Add(window.group, &GUIGroup::Hide);
   // The exit key works under the panel, which must not leave the rest of the screen hidden.
-  root.Add<ObjectEvents>().onDisabled.Add(settings, [group = Ref<GUIGroup>(window.group)](CarGUISettings& self) {
-    if (group->IsShown() && !self.Object().IsActiveSelf()) self.HideSettings();
-  });
+  root.Add<ObjectEvents>().onDisabled.Add(
+      settings, [group = Ref<GUIGroup>(window.group)](CarGUISettings& self) {
+        if (group->IsShown() && !self.Object().IsActiveSelf()) self.HideSettings();
+      });
 }
 
 }  // namespace
 
-void BuildCarHud(SceneObject& canvas, GameController& game, MouseControls& mouse, ChaseCamera& camera) {
+void BuildCarHud(SceneObject& canvas, GameController& game, MouseControls& mouse,
+                 ChaseCamera& camera) {
   const auto root = Area(canvas, "InCar").Hidden();
   Dashboard& dashboard = root.Add<Dashboard>();
   game.carCanvas = root.Add<CarCanvas>();
 
   const auto look = DragSurface(root, "LookRound");
-  look->onDrag.Add(camera, [](ChaseCamera& self, const PointerEvent& finger) { self.Swivel(finger.delta.x * kSwivelPerPixel); });
+  look->onDrag.Add(camera, [](ChaseCamera& self, const PointerEvent& finger) {
+    self.Swivel(finger.delta.x * kSwivelPerPixel);
+  });
   look->onPressed.Add(mouse, &MouseControls::OnViewPressed);
   mouse.onMotion.Add(camera, [](ChaseCamera& self, Vec2 motion) {
     if (self.IsActiveAndEnabled()) self.Swivel(motion.x * kSwivelPerPixel);

@@ -27,17 +27,26 @@ struct ButtonLayout {
 std::vector<ButtonLayout> Layouts() {
   using namespace Anchor;
   const Placement gunInfo{kBottom, kBottom, kBottom, {0, Theme::kMargin}, {330, kFit}};
-  const Placement enter = Disc(kBottomRight, {375, 130}, 84), grab = Disc(kBottomRight, {370, 250}, 96);
-  const Placement fire = Disc(kBottomRight, {120, 130}, 140), zoom = Disc(kBottomRight, {110, 285}, 92);
+  const Placement enter = Disc(kBottomRight, {375, 130}, 84),
+                  grab = Disc(kBottomRight, {370, 250}, 96);
+  const Placement fire = Disc(kBottomRight, {120, 130}, 140),
+                  zoom = Disc(kBottomRight, {110, 285}, 92);
   return {{"RightThumb", "layout_right", {fire, zoom, gunInfo, enter, grab}},
-          {"LeftFire", "layout_left", {Disc(kBottomLeft, {110, 345}, 120), Disc(kBottomRight, {120, 130}, 120), gunInfo, enter, grab}},
-          {"Compact", "layout_compact", {Disc(kBottomRight, {95, 100}, 104), Disc(kBottomRight, {85, 225}, 76), gunInfo,
-                                         Disc(kBottomRight, {355, 130}, 72), Disc(kBottomRight, {355, 230}, 76)}}};
+          {"LeftFire",
+           "layout_left",
+           {Disc(kBottomLeft, {110, 345}, 120), Disc(kBottomRight, {120, 130}, 120), gunInfo, enter,
+            grab}},
+          {"Compact",
+           "layout_compact",
+           {Disc(kBottomRight, {95, 100}, 104), Disc(kBottomRight, {85, 225}, 76), gunInfo,
+            Disc(kBottomRight, {355, 130}, 72), Disc(kBottomRight, {355, 230}, 76)}}};
 }
 
 void AddStick(SceneObject& root, FPSCanvas& hud) {
   const auto area = Area(root, "Walking");
-  const auto pad = Shape(area, "Stick", Theme::kGlass.WithAlpha(0.35f)).Size(210, 210).Pin(Anchor::kBottomLeft, {25, 25});
+  const auto pad = Shape(area, "Stick", Theme::kGlass.WithAlpha(0.35f))
+                       .Size(210, 210)
+                       .Pin(Anchor::kBottomLeft, {25, 25});
   pad->outlineWidth = Theme::kEdgeWidth;
   pad->outlineColor = Theme::kEdge;
   pad.Box().SetPivot(Anchor::kCenter).SetOffset({150, 150}).blocksPointers = true;
@@ -59,7 +68,11 @@ void AddSights(SceneObject& root, FPSCanvas& hud) {
   const auto marker = Area(root, "HitMarker");
   for (int arm = 0; arm < 4; ++arm) {
     const Quat turn = Euler(0, 0, 45 + 90 * arm);
-    Shape(marker, "Arm", Theme::kDanger).Size(22, 5).At(Anchor::kCenter, turn * kRight * 26.f).Object().SetLocalRotation(turn);
+    Shape(marker, "Arm", Theme::kDanger)
+        .Size(22, 5)
+        .At(Anchor::kCenter, turn * kRight * 26.f)
+        .Object()
+        .SetLocalRotation(turn);
   }
   Fleeting(marker, 0.25f, 0.06f);
   AudioSource& tick = marker.Add<AudioSource>();
@@ -72,14 +85,19 @@ void AddGunControls(SceneObject& root, FPSCanvas& hud) {
   const auto fire = HoldIconButton(root, "Fire", Icon::Crosshairs, Look::Glass, 130);
   KeyHint(fire, Key::MouseLeft).At(Anchor::kBottom, {0, -10});
   hud.fireButton = fire;
-  hud.zoomButton = IconButton(root, "Zoom", Icon::Binoculars, Look::Glass, 88).Shortcut(Key::MouseRight);
+  hud.zoomButton =
+      IconButton(root, "Zoom", Icon::Binoculars, Look::Glass, 88).Shortcut(Key::MouseRight);
   hud.zoomButton->onClick.Add(hud, &FPSCanvas::OnZoomPressed);
 
-  const auto column = Column(root, "GunActions").Pin(Anchor::kBottomRight, {200, 20}).Gap(34).Snug();
-  const auto breath = HoldIconButton(column, "HoldBreath", Icon::Eye, Look::Glass, 76).Shortcut(Key::LeftShift);
+  const auto column =
+      Column(root, "GunActions").Pin(Anchor::kBottomRight, {200, 20}).Gap(34).Snug();
+  const auto breath =
+      HoldIconButton(column, "HoldBreath", Icon::Eye, Look::Glass, 76).Shortcut(Key::LeftShift);
   breath->onPressed.Add(hud, [](FPSCanvas& self) { self.HoldBreath(true); });
   breath->onReleased.Add(hud, [](FPSCanvas& self) { self.HoldBreath(false); });
-  IconButton(column, "Reload", Icon::Refresh, Look::Glass, 76).Shortcut(Key::R)->onClick.Add(hud, &FPSCanvas::OnReloadPressed);
+  IconButton(column, "Reload", Icon::Refresh, Look::Glass, 76)
+      .Shortcut(Key::R)
+      ->onClick.Add(hud, &FPSCanvas::OnReloadPressed);
 
   const auto info = Chip(root, "GunInfo").Pad({22, 8});
   hud.gunInfo.panel = info;
@@ -90,13 +108,18 @@ void AddGunControls(SceneObject& root, FPSCanvas& hud) {
 }
 
 void AddReachControls(SceneObject& root, FPSCanvas& hud) {
-  hud.catchButton = IconButton(root, "Catch", Icon::Hand, Look::Primary, 96).Shortcut(Key::F).Hidden();
+  hud.catchButton =
+      IconButton(root, "Catch", Icon::Hand, Look::Primary, 96).Shortcut(Key::F).Hidden();
   hud.catchButton->onClick.Add(hud, &FPSCanvas::OnCatchPressed);
-  const auto enter = IconButton(root, "EnterCar", Icon::Car, Look::Glass, 84).Shortcut(Key::G).Hidden();
+  const auto enter =
+      IconButton(root, "EnterCar", Icon::Car, Look::Glass, 84).Shortcut(Key::G).Hidden();
   hud.enterButton = enter;
   enter->onClick.Add(hud, &FPSCanvas::OnCarEnterPressed);
 
-  const auto lock = IconButton(root, "Lock", Icon::Unlock).Pin(Anchor::kBottomRight, {430, 90}).Shortcut(Key::K).Hidden();
+  const auto lock = IconButton(root, "Lock", Icon::Unlock)
+                        .Pin(Anchor::kBottomRight, {430, 90})
+                        .Shortcut(Key::K)
+                        .Hidden();
   lock->onClick.Add(hud, &FPSCanvas::OnOpenCloseCar);
   hud.closeButton = lock.Add<MultySpriteButton>();
   hud.closeButton->sprites = {Icon::Unlock, Icon::Lock};
@@ -125,7 +148,8 @@ void AddGear(SceneObject& root, FPSCanvas& hud) {
 void AddSketch(SceneObject& card, const FPSGUISettings::GUIHolder& places) {
   constexpr float kScale = 0.16f;
   const auto sketch = Shape(card, "Sketch", Theme::kWell, 8).Size(1200 * kScale, 720 * kScale);
-  for (Placement place : {places.fire, places.zoom, places.grab, Disc(Anchor::kBottomLeft, {150, 150}, 210)}) {
+  for (Placement place :
+       {places.fire, places.zoom, places.grab, Disc(Anchor::kBottomLeft, {150, 150}, 210)}) {
     const Color color = place == places.fire ? Theme::kAccent : Theme::kMuted;
     place.offset *= kScale;
     place.size *= kScale;
@@ -145,8 +169,11 @@ void AddSettings(SceneObject& root, FPSCanvas& hud) {
     Label(card, "Label", layout.title).Align(Anchor::kCenter);
     settings.settings.push_back(layout.places);
   }
-  settings.senstivitySlider = SliderBar(SettingRow(window.body, "Sensitivity", "hunt_sensitivity"), "Slider");
-  TextButton(window.body, "Done", "hunt_done", Look::Primary, Icon::Check).Shortcut(Key::Return)->onClick.Add(settings, &FPSGUISettings::HideSettings);
+  settings.senstivitySlider =
+      SliderBar(SettingRow(window.body, "Sensitivity", "hunt_sensitivity"), "Slider");
+  TextButton(window.body, "Done", "hunt_done", Look::Primary, Icon::Check)
+      .Shortcut(Key::Return)
+      ->onClick.Add(settings, &FPSGUISettings::HideSettings);
   window.close->onClick.Add(settings, &FPSGUISettings::HideSettings);
 
   settings.onSettingsShown.Add(window.group, &GUIGroup::Show);

@@ -19,8 +19,9 @@ struct HuntScreen {
   Ref<SceneObject> overlay;  ///< over the view and under the windows
   Ref<SceneObject> windows;
   Ref<SceneObject> pauseMenu;
-  Ref<SceneObject> pauseActions;  ///< a column of buttons, to which the way out is still to be added
-  Ref<SceneObject> deathBody;     ///< what the death screen offers is still to be added
+  Ref<SceneObject>
+      pauseActions;            ///< a column of buttons, to which the way out is still to be added
+  Ref<SceneObject> deathBody;  ///< what the death screen offers is still to be added
   Ref<Button> unloadButton;
 };
 
@@ -29,7 +30,8 @@ HuntScreen BuildHuntScreen(GameController& game, ChaseCamera& carCamera, const H
 
 // Its two halves.
 void BuildFootHud(SceneObject& canvas, GameController& game, MouseControls& mouse);
-void BuildCarHud(SceneObject& canvas, GameController& game, MouseControls& mouse, ChaseCamera& camera);
+void BuildCarHud(SceneObject& canvas, GameController& game, MouseControls& mouse,
+                 ChaseCamera& camera);
 
 /// Lets an object fade in when it is activated, and hide itself again after that many seconds.
 TimedPopup& Fleeting(SceneObject& object, float seconds, float fade);

@@ -22,7 +22,8 @@ struct ListPage {
 
   ListPage(SceneObject& screen, std::string name, const Phrase& title, const Phrase& hint) {
     const Window page = Page(screen, std::move(name), title);
-    auto& greeting = Label(page.tools, "Greeting").Tint(Theme::kAccent).Add<PlayGamesGreetingsText>();
+    auto& greeting =
+        Label(page.tools, "Greeting").Tint(Theme::kAccent).Add<PlayGamesGreetingsText>();
     greeting.textFormat = "games_greeting";
     greeting.defaultName = "games_hunter";
     Label(page.body, "Hint", hint, TextStyle::Caption);
@@ -40,7 +41,8 @@ struct ListPage {
 
 /// A disc that is gold once it is earned.
 Piece<Image> Medal(SceneObject& parent, std::string name, bool earned, float size) {
-  const auto disc = Shape(parent, std::move(name), earned ? Theme::kAccent : Theme::kWell).Size(size, size);
+  const auto disc =
+      Shape(parent, std::move(name), earned ? Theme::kAccent : Theme::kWell).Size(size, size);
   disc->outlineColor = earned ? kWhite.WithAlpha(0.5f) : Theme::kEdge;
   disc->outlineWidth = 2;
   return disc;
@@ -49,14 +51,17 @@ Piece<Image> Medal(SceneObject& parent, std::string name, bool earned, float siz
 Color InkOfMedal(bool earned) { return earned ? Theme::kOnAccent : Theme::kMuted; }
 
 void AddNumberedMedal(SceneObject& parent, std::string name, bool earned, int number) {
-  const auto text = Label(Medal(parent, std::move(name), earned, 46), "Number", Verbatim(std::to_string(number)), TextStyle::Caption);
+  const auto text = Label(Medal(parent, std::move(name), earned, 46), "Number",
+                          Verbatim(std::to_string(number)), TextStyle::Caption);
   text.Fill().Align(Anchor::kCenter).Tint(InkOfMedal(earned))->font = Font::Bold;
 }
 
 void AddFeat(SceneObject& parent, const std::string& id, const std::string& textId, Icon icon) {
   const bool earned = Games().IsUnlocked(id);
   const auto card = Strip(parent, id).Gap(14);
-  Symbol(Medal(card, earned ? "Earned" : "Open", earned, 64), "Icon", icon, 30).Tint(InkOfMedal(earned)).At(Anchor::kCenter);
+  Symbol(Medal(card, earned ? "Earned" : "Open", earned, 64), "Icon", icon, 30)
+      .Tint(InkOfMedal(earned))
+      .At(Anchor::kCenter);
   const auto words = Column(card, "Words").Gap(0).Align(Anchor::kLeft).Grow();
   Label(words, "Title", textId);
   Label(words, "Task", textId + "_task", TextStyle::Caption)->wrap = true;
@@ -76,7 +81,8 @@ void AddKillGroup(SceneObject& parent, const GamesSettings::KillGroup& group) {
   const auto details = Column(card, "Details").Gap(8).Align(Anchor::kLeft).Grow();
 
   const int kills = Games().StepsDone(group.counted.back().id);
-  const auto next = std::ranges::find_if(group.counted, [&](const auto& goal) { return goal.steps > kills; });
+  const auto next =
+      std::ranges::find_if(group.counted, [&](const auto& goal) { return goal.steps > kills; });
   const int goal = kills == 0 ? 1 : next == group.counted.end() ? kills : next->steps;
   const auto heading = Row(details, "Heading");
   Label(heading, "Title", Verbatim(TitleOf(group)), TextStyle::Heading).Grow();
@@ -85,7 +91,8 @@ void AddKillGroup(SceneObject& parent, const GamesSettings::KillGroup& group) {
 
   const auto medals = Row(details, "Medals");
   AddNumberedMedal(medals, group.firstKill, Games().IsUnlocked(group.firstKill), 1);
-  for (const auto& [id, steps] : group.counted) AddNumberedMedal(medals, id, Games().IsUnlocked(id), steps);
+  for (const auto& [id, steps] : group.counted)
+    AddNumberedMedal(medals, id, Games().IsUnlocked(id), steps);
 }
 
 void WriteAchievements(SceneObject& list) {
@@ -105,13 +112,16 @@ void AddScore(SceneObject& list, int place, const GamesService::Score& score) {
   const std::string player = score.player.empty() ? Localized("games_hunter") : score.player;
   Label(row, "Player", Verbatim(player), TextStyle::Heading).Grow()->markup = false;
   Label(row, "Date", Verbatim(score.date), TextStyle::Caption);
-  Label(row, "Points", Verbatim(std::to_string(score.points)), TextStyle::Number).Width(150).Align(Anchor::kRight);
+  Label(row, "Points", Verbatim(std::to_string(score.points)), TextStyle::Number)
+      .Width(150)
+      .Align(Anchor::kRight);
   Symbol(row, "Icon", Icon::Coins, 24).Tint(Theme::kAccent);
 }
 
 void WriteScores(SceneObject& list, const std::string& board) {
   int place = 0;
-  for (const GamesService::Score& score : Games().BestScores(board, kScoresShown)) AddScore(list, ++place, score);
+  for (const GamesService::Score& score : Games().BestScores(board, kScoresShown))
+    AddScore(list, ++place, score);
   if (place > 0) return;
   const auto empty = Column(list, "Empty").Height(440).Align(Anchor::kCenter);
   Symbol(empty, "Icon", Icon::Trophy, 96).Tint(Theme::kButton);

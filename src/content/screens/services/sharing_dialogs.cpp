@@ -24,7 +24,8 @@ class ShareView : public Component {
     message->SetText(content.text);
     path->SetText(content.imagePath);
     picture->sprite = content.LoadImage();
-    for (SceneObject* part : {&picture->Object(), file.Get()}) part->SetActive(static_cast<bool>(picture->sprite));
+    for (SceneObject* part : {&picture->Object(), file.Get()})
+      part->SetActive(static_cast<bool>(picture->sprite));
     group->Show();
   }
 };
@@ -69,7 +70,8 @@ void AddRatingDialog(SceneObject& screen, Button& entry) {
   TextButton(answers, "MoreGames", "rate_more", Look::Plain, Icon::Gamepad)
       .Grow()
       ->onClick.Add(screen.Add<Drumo::AdsV2Helper>(), &Drumo::AdsV2Helper::OpenDeveloperPage);
-  const auto answer = [&](std::string name, const Phrase& phrase, Icon icon, void (AppRater::*act)()) {
+  const auto answer = [&](std::string name, const Phrase& phrase, Icon icon,
+                          void (AppRater::*act)()) {
     const auto button = TextButton(answers, std::move(name), phrase, Look::Primary, icon).Grow();
     button->onClick.Add(rater, act);
     button->onClick.Add(rater, &AppRater::Hide);
