@@ -10,7 +10,8 @@ void Qv_Bullet::OnPhysicsStep() {
   const float reach = speed * Time::Delta();
   const auto hit = Physics::CastRay({Object().Position(), Object().Forward()}, reach);
   if (!hit) return Object().Move(Object().Forward() * reach);
-  if (const auto receiver = hit->collider->Object().Get<Qv_BulletHit>()) receiver->OnHit(*hit, *this);
+  if (const auto receiver = hit->collider->Object().Get<Qv_BulletHit>())
+    receiver->OnHit(*hit, *this);
   Object().Destroy();
 }
 

@@ -8,16 +8,17 @@
 namespace tarvik {
 namespace {
 
-constexpr int kEnemyReach = 200;      ///< metres
-constexpr float kSettleTime = 5;      ///< seconds
+constexpr int kEnemyReach = 200;       ///< metres
+constexpr float kSettleTime = 5;       ///< seconds
 constexpr float kLookInterval = 0.1f;  ///< seconds
-constexpr float kFallenGirth = 1.5f;  ///< the dead are easier to walk into
+constexpr float kFallenGirth = 1.5f;   ///< the dead are easier to walk into
 
 /// One frame's way on the level.
 void HeadFor(SceneObject& object, Vec3 target, float speed) {
   target.y = object.Position().y;
   const Quat heading = LookRotation(target - object.Position(), kUp, object.Rotation());
-  object.SetWorldPose({MoveTowards(object.Position(), target, speed * Time::Delta()), Lerp(object.Rotation(), heading, Time::Delta() * 5)});
+  object.SetWorldPose({MoveTowards(object.Position(), target, speed * Time::Delta()),
+                       Lerp(object.Rotation(), heading, Time::Delta() * 5)});
 }
 
 }  // namespace
@@ -25,7 +26,8 @@ void HeadFor(SceneObject& object, Vec3 target, float speed) {
 void Enemy::OnFrame() {
   Myself->Get<ClipPlayer>()->CrossFade("Run");
   if (timethink-- <= 0) {
-    targetPosition = {Random().Int(-kEnemyReach, kEnemyReach), 0, Random().Int(-kEnemyReach, kEnemyReach)};
+    targetPosition = {Random().Int(-kEnemyReach, kEnemyReach), 0,
+                      Random().Int(-kEnemyReach, kEnemyReach)};
     timethink = Random().Int(100, 500);
   }
   HeadFor(Object(), targetPosition, Speed);
@@ -56,7 +58,10 @@ void Enemy2::OnFrame() {
   const bool idle = currentAnimation == idle1AnimName || currentAnimation == idle2AnimName;
   rigidbody->SetKinematic(idle && started);
   if (idle) return;
-  HeadFor(Object(), targetPosition, currentAnimation == walkAnimName ? walkSpeed : currentAnimation == runAnimName ? runSpeed : 0);
+  HeadFor(Object(), targetPosition,
+          currentAnimation == walkAnimName  ? walkSpeed
+          : currentAnimation == runAnimName ? runSpeed
+                                            : 0);
 }
 
 void Enemy2::OnPhysicsStep() {
@@ -87,7 +92,9 @@ void Enemy2::Panic(float seconds) {
   Animate(runAnimName);
 }
 
-void Enemy2::PickTarget() { targetPosition = {Random().Int(minWorldX, maxWorldX), 0, Random().Int(minWorldZ, maxWorldZ)}; }
+void Enemy2::PickTarget() {
+  targetPosition = {Random().Int(minWorldX, maxWorldX), 0, Random().Int(minWorldZ, maxWorldZ)};
+}
 
 void Enemy2::PickAnimation() {
   if (!anims.empty()) Animate(anims[Random().Int(0, static_cast<int>(anims.size()))]);
@@ -119,6 +126,8 @@ void Enemy2::Resurrection() {
 
 void Enemy2::SetFallen(bool fallen) {
   rigidbody->SetKinematic(false).FreezeRotation({!fallen, false, !fallen}).drag = fallen ? 10 : 1;
+  // The ground does not hold a trigger up.
+  rigidbody->SetUseGravity(!fallen);
   body->SetTrigger(fallen);
   body->SetRadius(body->Radius() * (fallen ? kFallenGirth : 1 / kFallenGirth));
 }

@@ -30,7 +30,22 @@ class Enemy : public Component {
 class Enemy2 : public Component {
  public:
   enum class Animal {
-    rabbit, fox, wolf, stag, bear, elephant, hippopotamus, lion, rhinoceros, zebra, gazelle, hyena, buffalo, giraffe, cheetah, leopard
+    rabbit,
+    fox,
+    wolf,
+    stag,
+    bear,
+    elephant,
+    hippopotamus,
+    lion,
+    rhinoceros,
+    zebra,
+    gazelle,
+    hyena,
+    buffalo,
+    giraffe,
+    cheetah,
+    leopard
   };
 
   Animal animal = Animal::rabbit;

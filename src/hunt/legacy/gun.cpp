@@ -41,7 +41,9 @@ void Gun::OnStart() {
   AmmoIn = std::min(AmmoIn, 1);
 }
 
-float Gun::GetZoomFactor() const { return ZoomFOVLists.empty() ? normalFov : ZoomFOVLists.at(IndexZoom); }
+float Gun::GetZoomFactor() const {
+  return ZoomFOVLists.empty() ? normalFov : ZoomFOVLists.at(IndexZoom);
+}
 
 void Gun::Shoot() {
   if (!Active || Time::Now() - lastShot <= FireRate || cycle != Cycle::Ready || AmmoIn <= 0) return;
@@ -81,17 +83,20 @@ void Gun::ThrowShell() {
   shell.Destroy(kShellLife);
   if (const auto body = shell.Get<Rigidbody>()) {
     body->AddForce(ShellSpawn->Right() * 2.f);
-    body->AddTorque(Vec3{Random().Float(0, 360), Random().Float(0, 360), Random().Float(0, 360)} * 10.f);
+    body->AddTorque(Vec3{Random().Float(0, 360), Random().Float(0, 360), Random().Float(0, 360)} *
+                    10.f);
   }
 }
 
 void Gun::OnFrame() {
-  if (HideGunWhileZooming && look && NormalCamera && NormalCamera->IsEnabled()) look->SetGunVisible(!Zooming);
+  if (HideGunWhileZooming && look && NormalCamera && NormalCamera->IsEnabled())
+    look->SetGunVisible(!Zooming);
   if (!animation || !Active) return;
   RunCycle();
   if (look) look->Noise = Zooming;
   if (NormalCamera) {
-    NormalCamera->fieldOfView = Lerp(NormalCamera->fieldOfView, Zooming ? GetZoomFactor() : normalFov, Time::Delta() * 20);
+    NormalCamera->fieldOfView =
+        Lerp(NormalCamera->fieldOfView, Zooming ? GetZoomFactor() : normalFov, Time::Delta() * 20);
   }
   if (audio) audio->pitch = std::max(Time::Scale(), 0.5f);
 }
@@ -175,7 +180,8 @@ void Gun::OnPhysicsStep() {
   const Vec3 sway{std::sin(phase * 5) * 0.2f, std::cos(phase * 10) * 0.3f, 0};
   const Vec3 lag{look->rotationDif.x, look->rotationDif.y, look->direction.x * 7};
   SceneObject& gun = Object();
-  gun.SetLocalPosition(Lerp(gun.LocalPosition(), idlePosition + sway * amplitude, Time::Delta() * 4));
+  gun.SetLocalPosition(
+      Lerp(gun.LocalPosition(), idlePosition + sway * amplitude, Time::Delta() * 4));
   gun.SetLocalRotation(Lerp(gun.LocalRotation(), Euler(idleAngles + lag), Time::Delta() * 3));
 }
 

@@ -47,7 +47,8 @@ class Gun : public GunBehaviour {
   float BoltTime = 0.35f;     ///< seconds from the bolt's start to the shell
   std::vector<float> ZoomFOVLists;
   std::string IdlePose = "Idle", ShootPose = "Shoot", ReloadPose = "Reload", BoltPose = "Bolt";
-  std::shared_ptr<AudioClip> SoundGunFire, SoundBoltEnd, SoundBoltStart, SoundReloadStart, SoundReloadEnd;
+  std::shared_ptr<AudioClip> SoundGunFire, SoundBoltEnd, SoundBoltStart, SoundReloadStart,
+      SoundReloadEnd;
   Ref<Camera> NormalCamera;
 
   int GetDamage() const override { return damage; }

@@ -25,7 +25,8 @@ void EntityStatus::ApplyDamage(int damage, Vec3 velosity) {
 }
 
 void EntityStatus::ApplyDamage(int damage, Vec3 /*velosity*/, int deadIndex) {
-  if (Wound(hp, damage) && deadIndex >= 0 && deadIndex < std::ssize(deadbody)) Die(deadbody[deadIndex]);
+  if (Wound(hp, damage) && deadIndex >= 0 && deadIndex < std::ssize(deadbody))
+    Die(deadbody[deadIndex]);
 }
 
 void EntityStatus::Die(const Template& body) {

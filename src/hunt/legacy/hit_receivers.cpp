@@ -18,7 +18,9 @@ Ref<SceneObject> Qv_BulletHit::RootObject() const {
   return hitter ? &hitter->Object() : nullptr;
 }
 
-void Qv_BulletHit::OnHit(const RayHit& hit, Qv_Bullet& bullet) { onHit.Raise(*this, hit.point, bullet); }
+void Qv_BulletHit::OnHit(const RayHit& hit, Qv_Bullet& bullet) {
+  onHit.Raise(*this, hit.point, bullet);
+}
 
 void Qv_HitterMain::OnEnable() {
   hitters = Object().GetAllInChildren<Qv_BulletHit>();
@@ -35,7 +37,8 @@ void Qv_HitterMain::OnHit(Qv_BulletHit& part, Vec3 point, Qv_Bullet& bullet) {
   using enum Qv_BulletHit::HitType;
   const auto enemy = part.Object().GetInParents<Enemy2>();
   if (enemy && (part.hitType == BODY || part.hitType == HAND)) {
-    enemy->ApplyDamage(bullet.damage * (part.hitType == HAND ? 3 : 1), bullet.Object().Forward() * bullet.hitForce);
+    enemy->ApplyDamage(bullet.damage * (part.hitType == HAND ? 3 : 1),
+                       bullet.Object().Forward() * bullet.hitForce);
   }
   ShowEffects(part, point, bullet);
   if (const auto creature = Object().Get<CreatureController>()) {
@@ -44,11 +47,14 @@ void Qv_HitterMain::OnHit(Qv_BulletHit& part, Vec3 point, Qv_Bullet& bullet) {
   }
 }
 
-void Qv_HitterMain::ShowEffects(const Qv_BulletHit& part, Vec3 point, const Qv_Bullet& bullet) const {
-  if (const Template& spray = part.ParticleHit ? part.ParticleHit : ParticleHit) Instantiate(spray, Pose{point});
+void Qv_HitterMain::ShowEffects(const Qv_BulletHit& part, Vec3 point,
+                                const Qv_Bullet& bullet) const {
+  if (const Template& spray = part.ParticleHit ? part.ParticleHit : ParticleHit)
+    Instantiate(spray, Pose{point});
   const HitEffects& mark = part.DecayFX ? static_cast<const HitEffects&>(part) : *this;
   if (mark.DecayFX) {
-    Instantiate(mark.DecayFX, {point, LookRotation(bullet.Object().Forward() - kUp * 0.5f)}).Destroy(mark.DecayDuration);
+    Instantiate(mark.DecayFX, {point, LookRotation(bullet.Object().Forward() - kUp * 0.5f)})
+        .Destroy(mark.DecayDuration);
   }
   if (bullet.hitSound) Instantiate(bullet.hitSound, Pose{point}).Destroy(kHitSoundLife);
 }

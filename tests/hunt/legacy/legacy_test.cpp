@@ -32,13 +32,17 @@ struct OlderGunTest : MeadowTest {
   /// Two in the clip, one in the chamber and three in the pack, pointed at the ground ahead.
   OlderGunTest() {
     GlobalEvents::onShoot.Add(zone, [this] { ++shots; });
-    GlobalEvents::onBulletDrop.Add(zone, [this](Ref<GunBehaviour> from, Bullet&, Vec3) { landed += from == Ref<GunBehaviour>(gun); });
+    GlobalEvents::onBulletDrop.Add(zone, [this](Ref<GunBehaviour> from, Bullet&, Vec3) {
+      landed += from == Ref<GunBehaviour>(gun);
+    });
     BuildWhole([this] {
       camera = BuildPlayer(SceneObject::Create("Player").SetPosition(kMiddle + kUp * 0.1f)).camera;
       SceneObject& object = camera->Object().AddChild("OlderGun", {0.2f, -0.2f, 0.5f});
       AddClips(object, {"Idle", "Shoot", "Reload", "Bolt"});
       gun = object.Add<Gun>();
-      gun->NormalCamera = SceneObject::Create("Sight").SetWorldPose({kMiddle + kUp * 5.f, Euler(30, 0, 0)}).Add<Camera>();
+      gun->NormalCamera = SceneObject::Create("Sight")
+                              .SetWorldPose({kMiddle + kUp * 5.f, Euler(30, 0, 0)})
+                              .Add<Camera>();
       gun->bullet = {"Bullet", [](SceneObject& root) {
                        root.Add<Rigidbody>();
                        root.Add<Bullet>().collisionMask = {Layer::Ground};
@@ -133,11 +137,16 @@ struct OlderTargetTest : MeadowTest {
   }
 
   void Shoot(const Component& target, int damage) {
-    SceneObject::Create("Bullet").SetPosition(target.Object().Position() + Vec3(0, 0.6f, -10)).Add<Qv_Bullet>().damage = damage;
+    SceneObject::Create("Bullet")
+        .SetPosition(target.Object().Position() + Vec3(0, 0.6f, -10))
+        .Add<Qv_Bullet>()
+        .damage = damage;
     Step(6);
   }
 
-  static std::string_view ClipOf(const Component& target) { return target.Object().Get<ClipPlayer>()->CurrentClip(); }
+  static std::string_view ClipOf(const Component& target) {
+    return target.Object().Get<ClipPlayer>()->CurrentClip();
+  }
 };
 
 TEST_F(OlderTargetTest, TargetsWanderAtTheirOwnPace) {
@@ -210,7 +219,8 @@ TEST_F(OlderTargetTest, TheDeadLeaveOneBodyInTheirOwnPose) {
   const Ref<EntityStatus> status = entity.Add<EntityStatus>();
   int bodies = 0;
   status->deadbody = {{"Body", [&](SceneObject& root) {
-                         root.Add<Qv_RagdollReplace>().lookAtObject = root.AddChild("Neck").AddChild("Head");
+                         root.Add<Qv_RagdollReplace>().lookAtObject =
+                             root.AddChild("Neck").AddChild("Head");
                          ++bodies;
                        }}};
   for (int i = 0; i < 3; ++i) status->ApplyDamage(60, kZero);
