@@ -7,7 +7,6 @@
 #include "hunt/player/look_angles.h"
 #include "platform/core/format.h"
 #include "platform/input/input.h"
-#include "platform/math/random.h"
 #include "platform/scene/scenes.h"
 
 namespace tarvik {
@@ -39,8 +38,6 @@ std::string GetGuid() {
   }
   return guid;
 }
-
-std::string GuestName() { return Format("{0}({1})", "Guest", Random().Int(0, 99998)); }
 
 std::string OneLine(std::string_view text, int characters) {
   std::string line;

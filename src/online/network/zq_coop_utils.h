@@ -27,8 +27,6 @@ std::string GetThreefoldChar(float number);
 float HorizontalAngle(Vec3 direction);
 std::string GetGuid();
 
-/// "Guest(4711)".
-std::string GuestName();
 /// A peer's text as one line of at most that many characters.
 std::string OneLine(std::string_view text, int characters);
 

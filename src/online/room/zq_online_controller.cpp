@@ -13,6 +13,7 @@
 #include "hunt/player/player_controller.h"
 #include "hunt/weapons/gun_handdle.h"
 #include "hunt/wildlife/animal_spawner.h"
+#include "online/lobby/zq_lobby.h"
 #include "online/network/zq_coop_utils.h"
 #include "online/network/zq_photon_callbacks.h"
 #include "online/network/zq_photon_extensions.h"
@@ -52,7 +53,7 @@ void zq_OnlineController::OnCreate() {
   UIHolder->SetConnecting(true);
   if (isConnected()) return Net().JoinLobby();
   const std::string name = PlayerInfo::PlayerName().value_or("");
-  Net().SetNickname(name.empty() ? zq_CoopUtils::GuestName() : name);
+  Net().SetNickname(name.empty() ? zq_Lobby::GeneratePlayerName() : name);
   Net().Connect(VersionUtil::VersionWithotPatch());
 }
 
@@ -97,12 +98,18 @@ void zq_OnlineController::OnFailJoinRoom() {
   CallAfter(Random().Float(1, 15), [this] { JoinRoom(); });
 }
 
-void zq_OnlineController::CreateRoom() {
+void zq_OnlineController::CreateRoom() { Net().JoinOrCreateRoom(NewRoomName(), RoomFor(RoomID)); }
+
+std::string zq_OnlineController::NewRoomName() {
+  return Format(RoomFormat, Random().Int(0, 10000));
+}
+
+RoomOptions zq_OnlineController::RoomFor(const std::string& scene) {
   RoomOptions options;
   options.capacity = MaxPlayers;
-  options.properties = {{Properties::kLevelName, NetValue(RoomID)}};
+  options.properties = {{Properties::kLevelName, NetValue(scene)}};
   options.listedKeys = {Properties::kLevelName};
-  Net().JoinOrCreateRoom(Format(RoomFormat, Random().Int(0, 10000)), options);
+  return options;
 }
 
 void zq_OnlineController::OnJoinRoom() {

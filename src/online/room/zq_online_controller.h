@@ -39,6 +39,9 @@ class zq_OnlineController : public zq_PhotonHelper {
   Ref<Car> CurrentCar;  ///< the one he last drove
 
   static Ref<zq_OnlineController> Instance();
+  static std::string NewRoomName();
+  /// What a new room for that level is made with.
+  static RoomOptions RoomFor(const std::string& scene);
   /// The camera that name tags face. Of the living cameras that were offered, the deepest holds.
   Ref<Camera> CameraRendered();
   void SetCameraRendered(Camera& camera);
