@@ -32,8 +32,14 @@ std::string OneLine(std::string_view text, int characters);
 
 }  // namespace zq_CoopUtils
 
-/// Colours as RRGGBB.
+/// The blue of online play, and colours as RRGGBB.
 namespace zq_ColorHelper {
+
+inline constexpr Color CoopColor{0.145f, 0.43857f, 0.9325f, 0.91f};
+inline constexpr Color CoopColor32 = Color::Hex(0x2c86ee, 240 / 255.f);
+inline constexpr char HexColor[] = "#1D99F2";
+
+constexpr Color CoopColorWihtAlpha(float alpha) { return CoopColor.WithAlpha(alpha); }
 
 std::string ColorToHex(Color color);
 /// Opaque; none for any other text.

@@ -6,6 +6,7 @@
 namespace tarvik {
 
 class Animator;
+class AudioSource;
 class ThirdPersonWeapon;
 class zq_PlayerCar;
 class zq_PlayerModel;
@@ -22,6 +23,7 @@ class zq_PlayerAnimator : public Component {
   Ref<SceneObject> PlayerRoot;
   Ref<SceneObject> mTarget;  ///< what he looks at on foot
   Ref<zq_PlayerCar> PlayerCar;
+  Ref<AudioSource> FootStepSource;  ///< for a `zq_PlayerFootStep`
 
   PlayerState m_PlayerState = PlayerState::Stand;
   bool grounded = true;
