@@ -12,7 +12,7 @@ constexpr int kViewCount = 2;
 constexpr float kSlopeShare = 0.6f;    // of the car's pitch that the camera takes on
 constexpr float kAboveGround = 0.9f;   // metres
 constexpr float kSwivelPause = 1.5f;   // seconds before the view starts to come back
-constexpr float kTrailerBack = 1.25f;  // metres further back for each metre of drawbar
+constexpr float kTrailerBack = 1.75f;  // metres further back for each metre of drawbar
 constexpr float kTrailerUp = 0.4f;     // and further up
 
 }  // namespace

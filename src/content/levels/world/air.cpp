@@ -1,8 +1,8 @@
 #include "content/levels/world/parts.h"
-#include "data/sound/music_player.h"
 #include "hunt/environment/day_time_cycle.h"
 #include "hunt/environment/level_look.h"
 #include "hunt/utility/camera_helpers.h"
+#include "platform/audio/audio_source.h"
 #include "platform/render/environment.h"
 #include "platform/render/particle_system.h"
 
@@ -59,10 +59,6 @@ void AddSounds(const Biome& biome) {
   AudioSource& ambience = SceneObject::Create("Ambience").Add<AudioSource>();
   ambience.clip = Sounds::Load(biome.ambience);
   ambience.loop = ambience.playOnEnable = true;
-
-  SceneObject& music = SceneObject::Create("Music");
-  music.Add<AudioSource>().volume = 0.45f;
-  music.Add<MusicPlayer>().playlist = {Sounds::Load(Sounds::kMusicHunt)};
 }
 
 }  // namespace

@@ -49,7 +49,8 @@ void AddStick(SceneObject& root, FPSCanvas& hud) {
                        .Pin(Anchor::kBottomLeft, {25, 25});
   pad->outlineWidth = Theme::kEdgeWidth;
   pad->outlineColor = Theme::kEdge;
-  pad.Box().SetPivot(Anchor::kCenter).SetOffset({150, 150}).blocksPointers = true;
+  pad.Box().SetPivot(Anchor::kCenter).SetOffset({150, 150});
+  pad.Add<DragArea>();  // keeps the finger from also turning the view
   KeyHint(pad, Key::W).At(Anchor::kTop, {0, -8});
   KeyHint(pad, Key::A).At(Anchor::kLeft, {8, 0});
   KeyHint(pad, Key::S).At(Anchor::kBottom, {0, 8});

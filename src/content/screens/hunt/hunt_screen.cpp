@@ -2,12 +2,14 @@
 
 #include "content/art/art_cache.h"
 #include "content/levels/hunt.h"
+#include "content/sound/background_music.h"
 #include "content/sound/sounds.h"
 #include "content/templates/animal_templates.h"
 #include "content/templates/species.h"
 #include "data/app/back_button.h"
 #include "data/app/pause_controller.h"
 #include "data/save/player_money.h"
+#include "data/sound/music_player.h"
 #include "data/ui/popups.h"
 #include "data/ui/slider_widgets.h"
 #include "hunt/cameras/camera_target.h"
@@ -60,7 +62,8 @@ void AddWounds(SceneObject& overlay, GameUIHolder& holder) {
   const auto flash = Shape(overlay, "DamageFlash", Theme::kDanger.WithAlpha(0.22f), 0).Fill();
   Fleeting(flash, 0.05f, 0.08f);
   AudioSource& cry = flash.Add<AudioSource>();
-  const auto rim = Picture(overlay, "DamageRim", Vignette()).Fill().Tint(Color::Hex(0xa01408));
+  const auto rim =
+      Picture(overlay, "DamageRim", Vignette()).Fill().Tint(Color::Hex(0xa01408).WithAlpha(0.75f));
   rim->preserveAspect = false;
   Fleeting(rim, 0.5f, 0.25f);
   cry.clip = Sounds::Load(Sounds::kHurt);
@@ -95,8 +98,9 @@ void AddStatus(const HuntScreen& screen, GameController& game) {
   holder.tonnagePopupMessage = "hunt_too_heavy_text";
 
   const auto sums = Row(screen.status, "Sums").Gap(8);
-  const Ref<Text> balance = Readout(sums, "Money", Icon::Coins),
-                  worth = Readout(sums, "Worth", Icon::Truck);
+  const Ref<Text> balance = Readout(sums, "Money", Icon::Coins);
+  const Ref<Text> worth = Readout(sums, "Worth", Icon::Truck);
+  Spacer(sums);
   Find<PlayerMoney>()->onMoneyUpdate.Add(balance, &Text::SetText);
   Find<CarTrunkController>()->onTrunkUpdate.Add(worth, &Text::SetText);
 }
@@ -122,7 +126,8 @@ void AddPopups(SceneObject& overlay) {
 }
 
 void BuildMarker(SceneObject& root) {
-  const auto column = AsColumn(root).Gap(0).Snug().Align(Anchor::kCenter);
+  // The padding keeps a marker that waits at the screen's edge clear of the buttons.
+  const auto column = AsColumn(root).Gap(0).Pad({190, 70}).Snug().Align(Anchor::kCenter);
   CameraTargetController& marker = root.Add<CameraTargetController>();
   marker.titleText = Label(column, "Title", {}, TextStyle::Hud);
   Symbol(column, "Pin", Icon::Marker, 34).Tint(Theme::kAccent);
@@ -182,6 +187,9 @@ void AddPauseMenu(HuntScreen& screen, GameController& game, const HuntSite& site
     SceneObject& hud = self.IsPlayerInCar() ? self.carCanvas->Object() : self.fpsCanvas->Object();
     if (hud.IsActive()) hud.Get<ControlSettings>()->ShowSettings();
   });
+  MusicPlayer& music = AddMusic(Sounds::kMusicHunt);
+  music.Object().Get<AudioSource>()->volume = 0.45f;
+  ControlMusic(Switch(pause.body, "Music", "garage_music"), music);
   screen.pauseMenu = pause.group;
   screen.pauseActions = actions;
 }
@@ -199,6 +207,16 @@ void AddDeathScreen(HuntScreen& screen, GameController& game) {
     self.fpsCanvas->Object().SetActive(false);
     self.carCanvas->Object().SetActive(false);
   });
+}
+
+void AddMouseHint(const HuntScreen& screen, MouseControls& mouse) {
+  const auto whileAlive = Area(screen.overlay, "Hints");
+  const auto hint = Chip(whileAlive, "MouseHint").At(Anchor::kCenter, {0, -190});
+  Label(hint, "Text", "hunt_mouse_hint", TextStyle::Caption).Tint(Theme::kText);
+  mouse.hint = hint;
+  ObjectEvents& death = screen.holder->DeathUI->Get<ObjectEvents>();
+  death.onEnabled.Add(whileAlive.Object(), [](SceneObject& self) { self.SetActive(false); });
+  death.onDisabled.Add(whileAlive.Object(), [](SceneObject& self) { self.SetActive(true); });
 }
 
 }  // namespace
@@ -230,16 +248,14 @@ HuntScreen BuildHuntScreen(GameController& game, ChaseCamera& carCamera, const H
 
   screen.overlay = Area(canvas, "Overlay");
   screen.windows = Area(canvas, "Windows");
+  AddWounds(screen.overlay, screen.holder);
   screen.status = Column(screen.overlay, "Status").Pin(Anchor::kTopLeft).Gap(8).Snug();
   screen.corner = Row(screen.overlay, "Corner").Pin(Anchor::kTopRight).Align(Anchor::kTop);
   screen.holder->disableObjects = {screen.overlay};
   AddStatus(screen, game);
-  AddWounds(screen.overlay, screen.holder);
+
   AddPopups(screen.overlay);
   if (site.drowning) AddBreath(screen.overlay, site.drowning);
-  const auto hint = Chip(screen.overlay, "MouseHint").At(Anchor::kCenter, {0, -190});
-  Label(hint, "Text", "hunt_mouse_hint", TextStyle::Caption).Tint(Theme::kText);
-  mouse.hint = hint;
 
   screen.unloadButton =
       TextButton(screen.overlay, "Unload", "hunt_unload", Look::Primary, Icon::Download)
@@ -250,6 +266,7 @@ HuntScreen BuildHuntScreen(GameController& game, ChaseCamera& carCamera, const H
   screen.unloadButton->onClick.Add(game, &GameController::UnloadTrunk);
   AddPauseMenu(screen, game, site);
   AddDeathScreen(screen, game);
+  AddMouseHint(screen, mouse);
   return screen;
 }
 

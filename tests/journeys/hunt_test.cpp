@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include "data/save/player_info.h"
+#include "journeys/support/hunter.h"
+
+namespace tarvik {
+namespace {
+
+using Message = Tester::Message;
+
+/// Leaves the forest with one herd of this kind, where the first herd stands .
+void KeepOnly(Hunter& hunter, const char* species, int count) {
+  hunter.ChangeAsset("Levels/Forest.json", [&](Message& level) {
+    Message herd = level["herds"][0];
+    herd.update({{"species", species}, {"count", count}});
+
+    level["herds"] = Message::array({herd});
+  });
+}
+
+/// The track's first waypoints beyond the camp.
+std::vector<Vec3> TrackUpTo(Hunter& hunter, size_t last) {
+  const std::vector<Tester::Thing> waypoints = hunter.FindAll("Waypoint");
+  std::vector<Vec3> route;
+  for (size_t i = 1; i <= last; ++i) route.push_back(waypoints.at(i).position);
+  return route;
+}
+
+TEST(HuntJourney, ADeerIsShotHauledAndPaidForAndThePayIsThereAfterARestart) {
+  Hunter ann;
+  ann.Start("Forest");
+  ann.Arrive();
+  ann.Screenshot("hunt_camp");
+
+  const Tester::Thing deer = ann.Nearest("Deer");
+  ann.AimAt(deer.position + kUp);
+  ann.Tap("Zoom");
+  ann.Wait(0.6f);
+  ann.Screenshot("hunt_scope");
+  ann.Shoot(deer);
+  ann.Tap("Zoom");
+  ann.Wait(0.6f);
+  ann.AimAt(ann.Track(deer).value().position);
+  ann.WalkTo(ann.Track(deer).value().position, 5);
+  ann.AimAt(ann.Track(deer).value().position);
+  ann.Screenshot("hunt_kill");
+  ann.Catch(deer);
+  EXPECT_EQ(ann.TextOf("Load/Bar/Value"), "70 / 300");
+  EXPECT_EQ(ann.TextOf("Status/Sums/Worth/Value"), "150");
+  EXPECT_EQ(ann.TextOf("Status/Sums/Money/Value"), "0");
+
+  ann.GetIn();
+  EXPECT_FALSE(ann.Sees("Unload"));
+  ann.Drive(TrackUpTo(ann, 6));
+  ann.Screenshot("hunt_unload_place");
+  ann.Tap("Unload");
+  ann.Wait(2);
+  EXPECT_EQ(ann.TextOf("Load/Bar/Value"), "0 / 300");
+  EXPECT_EQ(ann.TextOf("Status/Sums/Money/Value"), "150");
+
+  ann.Restart();
+  EXPECT_EQ(ann.TextOf("Money/Value"), "150");
+}
+
+TEST(HuntJourney, AnAnimalTooHeavyForTheCarIsRefusedAndStaysWhereItFell) {
+  Hunter ann;
+  KeepOnly(ann, "Giraffe", 1);
+  ann.Start("Forest");
+  ann.Arrive();
+  const Tester::Thing giraffe = ann.Shoot(ann.Nearest("Giraffe"));
+  ann.Catch(giraffe);
+  ann.WaitFor("Too heavy");
+  ann.Wait(0.5f);
+  ann.Screenshot("hunt_too_heavy");
+  EXPECT_EQ(ann.TextOf("Load/Bar/Value"), "0 / 300");
+  EXPECT_TRUE(ann.Track(giraffe));
+  EXPECT_TRUE(ann.Sees("Catch"));
+}
+
+TEST(HuntJourney, ATrapSetAmongTheGameKillsWhatStepsIntoIt) {
+  Hunter ann;
+  KeepOnly(ann, "Deer", 4);
+  ann.PrepareSave([] { PlayerInfo::SetTrapsCount(2); });
+  ann.Start("Forest");
+  ann.Arrive();
+  const Vec3 camp = ann.Position(), glade = ann.Nearest("Deer").position;
+  ann.AimAt(glade);
+  ann.WalkTo(glade);
+  ann.Tap("SetTrap");
+  const Vec3 trap = ann.Find("Trap").position;
+  ann.WaitFor("SetTrap/Traps");
+  ann.WalkTo(camp, 10);
+
+  std::optional<Tester::Thing> victim;
+  ann.WaitUntil(
+      "a deer to be trapped",
+      [&] {
+        ann.Wait(1);
+        for (const Tester::Thing& deer : ann.FindAll("Animal")) {
+          if (deer["health"] <= 0) victim = deer;
+        }
+        return victim.has_value();
+      },
+      300);
+  EXPECT_LT(Distance(victim->position, trap), 4);
+  ann.Catch(*victim);
+  EXPECT_EQ(ann.TextOf("Status/Sums/Worth/Value"), "150");
+}
+
+TEST(HuntJourney, AHunterKilledByABearStartsAgain) {
+  Hunter ann;
+  KeepOnly(ann, "Bear", 2);
+  ann.Start("Forest");
+  ann.Arrive();
+  const Vec3 camp = ann.Position();
+  ann.AimAt(ann.Nearest("Bear").position + kUp);
+  ann.WalkTo(ann.Nearest("Bear").position, 15);
+  ann.WaitUntil(
+      "a wound", [&] { return ann.Self()["health"] < 100; }, 120);
+  ann.Screenshot("hunt_attacked");
+  ann.WaitFor("Death", 60);
+  EXPECT_FALSE(ann.Sees("Fire"));
+  ann.Wait(1.5f);
+  ann.Screenshot("hunt_death");
+
+  ann.Tap("Restart");
+  ann.Arrive();
+  EXPECT_EQ(ann.Self()["health"], 100);
+  EXPECT_LT(Distance(ann.Position(), camp), 1);
+}
+
+TEST(HuntJourney, ACarHoldsItsTrailerOverAKilometreOfTrack) {
+  Hunter ann;
+  KeepOnly(ann, "Hare", 1);
+  ann.PrepareSave([] { PlayerInfo::SetCurrentTrailer("flatbed"); });
+  ann.Start("Forest");
+  ann.Arrive();
+  ann.GetIn();
+  EXPECT_EQ(ann.TextOf("Load/Bar/Value"), "0 / 850");
+
+  Vec3 before = ann.OwnCar().position;
+  const float drawbar = Distance(ann.Find("Trailer").position, before);
+  float driven = 0, leastUpright = 1, mostSlack = 0;
+  ann.Drive(TrackUpTo(ann, 55), [&] {
+    const Tester::Thing car = ann.OwnCar();
+    driven += Distance(std::exchange(before, car.position), car.position);
+    leastUpright = std::min(leastUpright, car["upright"].get<float>());
+    mostSlack = std::max(mostSlack, Distance(ann.Find("Trailer").position, car.position) - drawbar);
+  });
+  ann.Screenshot("hunt_trailer");
+  EXPECT_GT(driven, 1000);
+  EXPECT_GT(leastUpright, 0.85f);
+  EXPECT_LT(mostSlack, 0.3f);
+}
+
+}  // namespace
+}  // namespace tarvik
