@@ -35,11 +35,14 @@ TEST(HuntJourney, ADeerIsShotHauledAndPaidForAndThePayIsThereAfterARestart) {
   const Tester::Thing deer = ann.Nearest("Deer");
   ann.AimAt(deer.position + kUp);
   ann.Tap("Zoom");
-  ann.Wait(0.6f);
+  ann.Wait(1.2f);
   ann.Screenshot("hunt_scope");
   ann.Shoot(deer);
-  ann.Tap("Zoom");
-  ann.Wait(0.6f);
+  ann.WaitUntil("the scope to be put away", [&] {
+    ann.Tap("Zoom");
+    ann.Wait(0.6f);
+    return !ann.Sees("Range");
+  });
   ann.AimAt(ann.Track(deer).value().position);
   ann.WalkTo(ann.Track(deer).value().position, 5);
   ann.AimAt(ann.Track(deer).value().position);
@@ -120,6 +123,7 @@ TEST(HuntJourney, AHunterKilledByABearStartsAgain) {
   ann.Screenshot("hunt_attacked");
   ann.WaitFor("Death", 60);
   EXPECT_FALSE(ann.Sees("Fire"));
+  EXPECT_EQ(ann.TextOf("Health/Bar/Value"), "0");
   ann.Wait(1.5f);
   ann.Screenshot("hunt_death");
 

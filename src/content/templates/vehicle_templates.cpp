@@ -5,6 +5,7 @@
 #include "content/art/catalog_art.h"
 #include "content/sound/sounds.h"
 #include "content/templates/effects.h"
+#include "hunt/environment/day_time_cycle.h"
 #include "hunt/layers.h"
 #include "hunt/wildlife/animal_zones.h"
 #include "platform/audio/audio_source.h"
@@ -73,7 +74,7 @@ void AddHeadlights(SceneObject& root, const CarModel& model) {
       root.AddChild("Beam", {0, model.headLamp.y + 0.3f, model.headLamp.z + 0.3f}, Euler(7, 0, 0));
   Light& light = beam.SetActive(false).Add<Light>(Light::Kind::Spot);
   light.color = Color::Hex(0xffedc8);
-  light.intensity = 1.3f;
+  beam.Add<NightLight>().intensity = 1.3f;
   light.range = 60;
   light.spotAngle = 75;
   CarLights& lights = root.Get<CarLights>();

@@ -100,7 +100,7 @@ void AddStatus(const HuntScreen& screen, GameController& game) {
   const auto sums = Row(screen.status, "Sums").Gap(8);
   const Ref<Text> balance = Readout(sums, "Money", Icon::Coins);
   const Ref<Text> worth = Readout(sums, "Worth", Icon::Truck);
-  Spacer(sums);
+
   Find<PlayerMoney>()->onMoneyUpdate.Add(balance, &Text::SetText);
   Find<CarTrunkController>()->onTrunkUpdate.Add(worth, &Text::SetText);
 }
@@ -204,6 +204,7 @@ void AddDeathScreen(HuntScreen& screen, GameController& game) {
   screen.deathBody = death.body;
   game.onPlayerDead.Add(death.group, &GUIGroup::Show);
   game.onPlayerDead.Add(game, [](GameController& self) {
+    self.fpsCanvas->playerInfo.healthSlider->SetValue(0);
     self.fpsCanvas->Object().SetActive(false);
     self.carCanvas->Object().SetActive(false);
   });
@@ -249,7 +250,8 @@ HuntScreen BuildHuntScreen(GameController& game, ChaseCamera& carCamera, const H
   screen.overlay = Area(canvas, "Overlay");
   screen.windows = Area(canvas, "Windows");
   AddWounds(screen.overlay, screen.holder);
-  screen.status = Column(screen.overlay, "Status").Pin(Anchor::kTopLeft).Gap(8).Snug();
+  screen.status =
+      Column(screen.overlay, "Status").Pin(Anchor::kTopLeft).Gap(8).Snug().Align(Anchor::kTopLeft);
   screen.corner = Row(screen.overlay, "Corner").Pin(Anchor::kTopRight).Align(Anchor::kTop);
   screen.holder->disableObjects = {screen.overlay};
   AddStatus(screen, game);
