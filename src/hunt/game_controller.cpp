@@ -148,7 +148,7 @@ void GameController::ExitCar() {
   if (!PlayerController) return;
   if (GameData::IsOnline()) {
     const zq_PlayerCar& seat = PlayerController->Object().Get<zq_PlayerCar>();
-    if (seat.IsInVehicle()) seat.Vehicle->Car.enterExit->Exit();
+    if (seat.Vehicle) seat.Vehicle->Car.enterExit->Exit();
   } else if (PlayerController->carNear) {
     PlayerController->carNear->Exit();
     SetHeadlights(false);
