@@ -11,6 +11,7 @@
 #include "platform/core/log.h"
 #include "vehicles/car/vehicle_manager.h"
 #include "vehicles/seats/zq_player_car.h"
+#include "vehicles/kit/zq_vehicle_manager.h"
 
 namespace tarvik {
 
@@ -108,11 +109,14 @@ void zq_HeatLookMecanim::OnInverseKinematics() {
   target = Slerp(target, wanted->Position() - Object().Position(), Time::Delta() * Lerp);
   animator.SetLook({Object().Position() + target, Weight, Body, Head, Clamp});
 
-  const Ref<VehicleManager> car = PlayerAnim->PlayerCar->Vehicle;
-  if (car && car->SteeringWheelPoint) {
-    animator.SetRightHand({car->SteeringHandRight(), 1});
-    animator.SetLeftHand({car->SteeringHandLeft(), 1});
-  } else if (PlayerAnim->Weapon && PlayerAnim->Weapon->Object().IsActive()) {
+  const auto steers = [&](const auto& vehicle) {
+    if (!vehicle || !vehicle->SteeringWheelPoint) return false;
+    animator.SetRightHand({vehicle->SteeringHandRight(), 1});
+    animator.SetLeftHand({vehicle->SteeringHandLeft(), 1});
+    return true;
+  };
+  if (steers(PlayerAnim->PlayerCar->Vehicle) || steers(PlayerAnim->PlayerCar->KitVehicle)) return;
+  if (PlayerAnim->Weapon && PlayerAnim->Weapon->Object().IsActive()) {
     const SceneObject& grip = PlayerAnim->Weapon->leftHandPosition;
     animator.SetLeftHand({grip.Position(), 1, grip.Rotation(), 1});
   }

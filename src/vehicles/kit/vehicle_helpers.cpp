@@ -37,7 +37,7 @@ void zq_AeroPositionFix::GetOriginTransform(Vec3 position, Quat rotation) {
 
 void SimpleController::OnStart() {
   CarController& car = Find<CarController>();
-  if (const auto camera = Find<ChaseCamera>()) CAMERA;
+  if (const auto camera = Find<ChaseCamera>()) camera->SetCar(car);
   car.SetPlayerControl(true);
   car.StartEngine();
 }
