@@ -10,8 +10,8 @@
 #include "platform/animation/animator.h"
 #include "platform/core/log.h"
 #include "vehicles/car/vehicle_manager.h"
-#include "vehicles/seats/zq_player_car.h"
 #include "vehicles/kit/zq_vehicle_manager.h"
+#include "vehicles/seats/zq_player_car.h"
 
 namespace tarvik {
 

@@ -19,7 +19,8 @@ constexpr float kFullBrake = 0.9f;
 }  // namespace
 
 void SimpleCar::Drive(const Inputs& wanted) {
-  inputs = {Clamp(wanted.steering, -1, 1), Clamp01(wanted.acceleration), Clamp01(wanted.footBrake), Clamp01(wanted.handBrake)};
+  inputs = {Clamp(wanted.steering, -1, 1), Clamp01(wanted.acceleration), Clamp01(wanted.footBrake),
+            Clamp01(wanted.handBrake)};
 }
 
 void SimpleCar::OnPhysicsStep() {
@@ -39,7 +40,8 @@ void SimpleCar::OnPhysicsStep() {
 
 void SimpleCarKeys::OnPhysicsStep() {
   const float pedal = Input::Value(Axis::Vertical);
-  Object().Get<SimpleCar>()->Drive({Input::Value(Axis::Horizontal), pedal, -pedal, Input::IsHeld(Key::Space) ? 1.f : 0.f});
+  Object().Get<SimpleCar>()->Drive(
+      {Input::Value(Axis::Horizontal), pedal, -pedal, Input::IsHeld(Key::Space) ? 1.f : 0.f});
 }
 
 }  // namespace tarvik

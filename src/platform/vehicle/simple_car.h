@@ -21,8 +21,11 @@ class SimpleCar : public Vehicle {
   /// Keeps each input to its range.
   void Drive(const Inputs& wanted);
   const Inputs& CurrentInputs() const { return inputs; }
-  /// Pushes it from outside, by `force` metres a second squared, until it is called without `apply`.
-  void SetExternalForce(bool apply, Vec3 direction, float force) { push = apply ? direction * force : kZero; }
+  /// Pushes it from outside, by `force` metres a second squared, until it is called without
+  /// `apply`.
+  void SetExternalForce(bool apply, Vec3 direction, float force) {
+    push = apply ? direction * force : kZero;
+  }
 
  private:
   void OnPhysicsStep() override;

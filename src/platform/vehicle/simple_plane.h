@@ -16,9 +16,10 @@ class SimplePlane : public Component {
     bool airBrakes = false;
   };
 
-  float thrust = 14;       ///< metres a second squared
-  float topSpeed = 70;     ///< metres a second
-  float flyingSpeed = 30;  ///< from which the wings carry it and the controls have their full effect
+  float thrust = 14;    ///< metres a second squared
+  float topSpeed = 70;  ///< metres a second
+  float flyingSpeed =
+      30;  ///< from which the wings carry it and the controls have their full effect
   Vec3 turnRates{35, 20, 80};  ///< degrees a second of pitch, yaw and roll
 
   /// Keeps each input to its range.

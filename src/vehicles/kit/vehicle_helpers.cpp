@@ -27,7 +27,8 @@ void zq_AeroPositionFix::OnStart() {
 }
 
 void zq_AeroPositionFix::ResetPosition() {
-  View()->Call(Calls::GetOriginTransform, CallTarget::OthersBuffered, OriginPosition, OriginRotation);
+  View()->Call(Calls::GetOriginTransform, CallTarget::OthersBuffered, OriginPosition,
+               OriginRotation);
 }
 
 void zq_AeroPositionFix::GetOriginTransform(Vec3 position, Quat rotation) {

@@ -9,14 +9,17 @@ namespace tarvik {
 namespace {
 
 /// The other players' bodies have another tag.
-bool IsLocalPlayer(const Collider& collider) { return collider.Object().tag == "Player" && collider.Object().Get<CapsuleController>(); }
+bool IsLocalPlayer(const Collider& collider) {
+  return collider.Object().tag == "Player" && collider.Object().Get<CapsuleController>();
+}
 
 Ref<zq_PlayerMovement> WalkerOf(const Collider& collider) {
   return IsLocalPlayer(collider) ? collider.Object().Get<zq_PlayerMovement>() : nullptr;
 }
 
 Ref<zq_VehicleManager> VehicleOf(const Collider& collider) {
-  return collider.Object().tag == "Vehicle" ? collider.Object().GetInParents<zq_VehicleManager>() : nullptr;
+  return collider.Object().tag == "Vehicle" ? collider.Object().GetInParents<zq_VehicleManager>()
+                                            : nullptr;
 }
 
 }  // namespace
@@ -38,9 +41,11 @@ void zq_PassengerEnterTrigger::OnTriggerExit(Collider& other) {
 }
 
 void zq_FactorArea::OnTriggerEnter(Collider& other) {
-  if (const auto walker = WalkerOf(other)) walker->SetFactor(true, Object().Right(), Force, Gravity);
+  if (const auto walker = WalkerOf(other))
+    walker->SetFactor(true, Object().Right(), Force, Gravity);
   const auto vehicle = VehicleOf(other);
-  if (vehicle && vehicle->inMyControl() && EnterVehicleRegister.emplace(vehicle.Id(), other).second) {
+  if (vehicle && vehicle->inMyControl() &&
+      EnterVehicleRegister.emplace(vehicle.Id(), other).second) {
     vehicle->SetFactor(true, Object().Right(), Force);
   }
 }

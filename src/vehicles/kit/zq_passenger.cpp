@@ -12,10 +12,14 @@
 
 namespace tarvik {
 
-void zq_Passenger::OnEnable() { EventManager::onLocalPlayerSpawn.Add(this, &zq_Passenger::OnLocalPlayerSpawn); }
+void zq_Passenger::OnEnable() {
+  EventManager::onLocalPlayerSpawn.Add(this, &zq_Passenger::OnLocalPlayerSpawn);
+}
 void zq_Passenger::OnDisable() { EventManager::onLocalPlayerSpawn.RemoveAll(this); }
 
-zq_VehicleManager& zq_Passenger::VehicleManager() const { return Object().Get<zq_VehicleManager>(); }
+zq_VehicleManager& zq_Passenger::VehicleManager() const {
+  return Object().Get<zq_VehicleManager>();
+}
 SceneObject& zq_Passenger::playerHolder() const { return VehicleManager().PlayerHolder; }
 bool zq_Passenger::hasAnySeatOcuped() const { return std::ranges::any_of(Seats, &Seat::isOcuped); }
 
@@ -47,7 +51,8 @@ void zq_Passenger::EnterInSeat() {
   rider.OnEnterInSeat(*this, localSeat);
   seat.CameraView->SetActive(true);
   Player->SetPosition(playerHolder(), seat.Position, seat.Rotation);
-  Player->photonView->Call(Calls::RpcPassengerEvent, CallTarget::OthersBuffered, true, localSeat, View()->ViewId());
+  Player->photonView->Call(Calls::RpcPassengerEvent, CallTarget::OthersBuffered, true, localSeat,
+                           View()->ViewId());
 }
 
 void zq_Passenger::ExitSeat(bool byDeath) {
@@ -56,9 +61,11 @@ void zq_Passenger::ExitSeat(bool byDeath) {
   const Seat& seat = Seats[id];
   seat.CameraView->SetActive(false);
   // Upright, however the vehicle lies.
-  Player->SetPosition(nullptr, seat.ExitPoint->Position(), Euler(0, seat.ExitPoint->EulerAngles().y, 0));
+  Player->SetPosition(nullptr, seat.ExitPoint->Position(),
+                      Euler(0, seat.ExitPoint->EulerAngles().y, 0));
   Player->Object().Get<zq_PlayerCar>()->OnExitFromSeat(byDeath);
-  Player->photonView->Call(Calls::RpcPassengerEvent, CallTarget::OthersBuffered, false, id, View()->ViewId());
+  Player->photonView->Call(Calls::RpcPassengerEvent, CallTarget::OthersBuffered, false, id,
+                           View()->ViewId());
 }
 
 }  // namespace tarvik

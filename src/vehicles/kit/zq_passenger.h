@@ -25,7 +25,9 @@ class zq_Passenger : public zq_PhotonHelper {
 
     bool isOcuped() const { return static_cast<bool>(Passenger); }
     /// What its passenger looks at, or none.
-    Ref<SceneObject> HeatLook() const { return CameraView->ChildCount() > 0 ? &CameraView->Child(0) : nullptr; }
+    Ref<SceneObject> HeatLook() const {
+      return CameraView->ChildCount() > 0 ? &CameraView->Child(0) : nullptr;
+    }
   };
 
   std::vector<Seat> Seats;

@@ -23,7 +23,8 @@ constexpr int kGearDown = 1;
 
 bool IsFromMaster(const MessageInfo& info) {
   if (info.sender && info.sender->isMaster) return true;
-  Log::Warning("A vehicle's state from player {0}, who is not the master, was dropped", info.senderActor);
+  Log::Warning("A vehicle's state from player {0}, who is not the master, was dropped",
+               info.senderActor);
   return false;
 }
 
@@ -67,7 +68,8 @@ void zq_VehicleManager::OnLocalPlayerSpawn(PlayerController& player) {
 void zq_VehicleManager::OnFrame() {
   if (!Player || !Input::WasPressed(EnterKey) || Input::IsTyping()) return;
   if (LocalInVehicle) return OnExit(false);
-  if (LocalOnTrigger && !RemoteInVehicle && Player->Object().Get<zq_PlayerCar>()->MayGetIn()) OnEnter();
+  if (LocalOnTrigger && !RemoteInVehicle && Player->Object().Get<zq_PlayerCar>()->MayGetIn())
+    OnEnter();
 }
 
 void zq_VehicleManager::OnPhysicsStep() {
@@ -107,7 +109,8 @@ void zq_VehicleManager::StepJet() {
     return;
   }
   JetScript->Fly({Input1, Input2, Horizontal, Vertical, AirBreak});
-  if (const auto animator = Object().Get<Animator>(); animator && isMine()) animator->SetInt("GearState", kGearDown);
+  if (const auto animator = Object().Get<Animator>(); animator && isMine())
+    animator->SetInt("GearState", kGearDown);
 }
 
 void zq_VehicleManager::OnWriteStream(StreamWriter& stream) {
@@ -121,7 +124,8 @@ void zq_VehicleManager::OnReadStream(StreamReader& stream, const MessageInfo& /*
 }
 
 void zq_VehicleManager::ShowDriver(bool enter, const auto& target) {
-  Player->photonView->Call(Calls::NetworkKitCarEvent, target, enter, m_VehicleType, View()->ViewId(), PlayerVisibleInside);
+  Player->photonView->Call(Calls::NetworkKitCarEvent, target, enter, m_VehicleType,
+                           View()->ViewId(), PlayerVisibleInside);
 }
 
 void zq_VehicleManager::SetDriven(bool driven) {
@@ -135,7 +139,8 @@ void zq_VehicleManager::SetDriven(bool driven) {
 void zq_VehicleManager::OnEnter() {
   if (View()->Owner() != Net().LocalPlayer()) View()->RequestOwnership();
   if (const auto camera = zq_VehicleCamera::Instance()) {
-    AnimatedEnter ? camera->SetCarTarget(Object(), Player->fpsController->FPSCamera->Object()) : camera->SetCarTarget(Object());
+    AnimatedEnter ? camera->SetCarTarget(Object(), Player->fpsController->FPSCamera->Object())
+                  : camera->SetCarTarget(Object());
   }
   Player->Object().Get<zq_PlayerCar>()->OnEnterLocal(*this);
   Player->SetPosition(PlayerHolder, DriverPosition, DriverRotation);
@@ -173,7 +178,8 @@ void zq_VehicleManager::SyncHealth(int health, const MessageInfo& info) {
   if (IsFromMaster(info)) Health = health;
 }
 
-void zq_VehicleManager::InitialSync(Vec3 initPos, Vec3 initRot, int InitHealth, const MessageInfo& info) {
+void zq_VehicleManager::InitialSync(Vec3 initPos, Vec3 initRot, int InitHealth,
+                                    const MessageInfo& info) {
   if (!IsFromMaster(info)) return;
   InitialPosition = initPos;
   InitialRotation = initRot;

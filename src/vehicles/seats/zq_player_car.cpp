@@ -27,7 +27,8 @@ Ref<T> FindByView(int viewId) {
 
 void zq_PlayerCar::OnCreate() {
   Player->photonView->OnFromOwner(Calls::NetworkCarEvent, this, &zq_PlayerCar::NetworkCarEvent);
-  Player->photonView->OnFromOwner(Calls::NetworkKitCarEvent, this, &zq_PlayerCar::NetworkKitCarEvent);
+  Player->photonView->OnFromOwner(Calls::NetworkKitCarEvent, this,
+                                  &zq_PlayerCar::NetworkKitCarEvent);
   Player->photonView->OnFromOwner(Calls::RpcPassengerEvent, this, &zq_PlayerCar::RpcPassengerEvent);
 }
 
@@ -112,7 +113,9 @@ void zq_PlayerCar::ExitVehicle(bool byDeath) {
 }
 
 void zq_PlayerCar::ShowDriver(const auto& vehicle, bool enter, bool playerVisible) {
-  Player->GetInRemote(enter, enter ? vehicle.PlayerHolder : nullptr, enter ? vehicle.DriverPosition : vehicle.ExitPoint->Position(), vehicle.DriverRotation);
+  Player->GetInRemote(enter, enter ? vehicle.PlayerHolder : nullptr,
+                      enter ? vehicle.DriverPosition : vehicle.ExitPoint->Position(),
+                      vehicle.DriverRotation);
   Object().Get<CapsuleController>()->SetEnabled(!enter && !Player->IsDead);
   if (RemoteObjects) RemoteObjects->SetActive(!enter || playerVisible);
   SetPosture(enter ? kDriving : kOnFoot);
@@ -130,7 +133,8 @@ void zq_PlayerCar::NetworkCarEvent(bool enter, int vehicleID, bool playerVisible
   ShowDriver(*car, enter, playerVisible);
 }
 
-void zq_PlayerCar::NetworkKitCarEvent(bool enter, VehicleType /*type*/, int vehicleID, bool playerVisible) {
+void zq_PlayerCar::NetworkKitCarEvent(bool enter, VehicleType /*type*/, int vehicleID,
+                                      bool playerVisible) {
   const Ref<zq_VehicleManager> vehicle = FindByView<zq_VehicleManager>(vehicleID);
   if (!vehicle) return Log::Warning("{0}: there is no vehicle {1}", Object().name, vehicleID);
   KitVehicle = enter ? vehicle : nullptr;
@@ -139,7 +143,8 @@ void zq_PlayerCar::NetworkKitCarEvent(bool enter, VehicleType /*type*/, int vehi
 
 void zq_PlayerCar::RpcPassengerEvent(bool enter, int seat, int VehicleID) {
   const Ref<zq_Passenger> seats = FindByView<zq_Passenger>(VehicleID);
-  if (!seats || !seats->HasSeat(seat)) return Log::Warning("{0}: there is no seat {1} in vehicle {2}", Object().name, seat, VehicleID);
+  if (!seats || !seats->HasSeat(seat))
+    return Log::Warning("{0}: there is no seat {1} in vehicle {2}", Object().name, seat, VehicleID);
 
   zq_Passenger::Seat& place = seats->Seats[seat];
   CancelCall(controllerReturn);

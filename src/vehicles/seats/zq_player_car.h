@@ -23,10 +23,10 @@ class zq_PlayerCar : public Component {
   std::vector<Ref<Component>> PlayerScripts;
   std::vector<Ref<Collider>> PlayerColliders;
 
-  Ref<VehicleManager> Vehicle;  ///< the car he drives
+  Ref<VehicleManager> Vehicle;        ///< the car he drives
   Ref<zq_VehicleManager> KitVehicle;  ///< or the simple vehicle
-  Ref<zq_Passenger> Passenger;  ///< the seats of the one that he rides in
-  int Seat = 0;  ///< his own among them
+  Ref<zq_Passenger> Passenger;        ///< the seats of the one that he rides in
+  int Seat = 0;                       ///< his own among them
 
   /// At the wheel.
   bool IsInVehicle() const { return Vehicle || KitVehicle; }

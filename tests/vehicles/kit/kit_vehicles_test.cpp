@@ -67,7 +67,9 @@ struct KitVehicleTest : ProvingGroundTest {
     seats = root.Add<zq_Passenger>();
     SceneObject& door = AddDoor(root, kRightDoor);
     door.Add<zq_PassengerEnterTrigger>().Vehicle = seats;
-    seats->Seats = {{.Position = {0.4f, 1.3f, 0}, .CameraView = root.AddChild("SeatCamera").SetActive(false), .ExitPoint = door}};
+    seats->Seats = {{.Position = {0.4f, 1.3f, 0},
+                     .CameraView = root.AddChild("SeatCamera").SetActive(false),
+                     .ExitPoint = door}};
     return root;
   }
 
@@ -76,7 +78,8 @@ struct KitVehicleTest : ProvingGroundTest {
     root.Add<BoxCollider>(Vec3(1.8f, 1.2f, 4), kUp * 1.1f);
     auto& car = root.Add<SimpleCar>();
     for (const float z : {1.3f, -1.3f}) {
-      for (const float x : {-0.8f, 0.8f}) car.wheels.push_back(root.AddChild("Wheel", {x, 0.4f, z}).Add<Wheel>(0.4f, z > 0));
+      for (const float x : {-0.8f, 0.8f})
+        car.wheels.push_back(root.AddChild("Wheel", {x, 0.4f, z}).Add<Wheel>(0.4f, z > 0));
     }
     vehicle->VehicleScripts = {root.Add<SimpleCarKeys>()};
     vehicle->SteeringWheelPoint = root.AddChild("SteeringWheel");
@@ -107,12 +110,23 @@ struct KitVehicleTest : ProvingGroundTest {
     InputFeed::KeyUp(key);
   }
 
+  /// Those of this vehicle; Ann's own car sends them too.
+  static std::vector<bool> InsAndOuts(const ScriptedPlayer& player) {
+    std::vector<bool> heard;
+    for (const ScriptedPlayer::HeardCall& call : player.calls) {
+      if (call.view == kView && call.name == Calls::InAndOutEvent.name)
+        heard.push_back(ValueAt<bool>(call.arguments, 0).value());
+    }
+    return heard;
+  }
+
   static int ViewOf(SceneObject& body) { return body.Get<NetworkView>()->ViewId(); }
   Vec3 Position() const { return vehicle->Object().Position(); }
 
   void TakeWheel(ScriptedPlayer& player, SceneObject& body) {
     player.RequestOwnership(kView);
-    player.Call(ViewOf(body), Calls::NetworkKitCarEvent, CallTarget::Others, true, VehicleType::Car, kView, true);
+    player.Call(ViewOf(body), Calls::NetworkKitCarEvent, CallTarget::Others, true, VehicleType::Car,
+                kView, true);
     player.Call(kView, Calls::InAndOutEvent, CallTarget::OthersBuffered, true);
     Settle();
   }
@@ -129,11 +143,13 @@ TEST_F(KitVehicleTest, AnnDrivesWhileBobRides) {
   GetInAt(kRightDoor);
   EXPECT_FALSE(ann->Parent());
   GetInAt(kLeftDoor);
-  EXPECT_THAT(bob.Heard(Calls::NetworkKitCarEvent), ElementsAre(FieldsAre(true, VehicleType::Car, kView, true)));
+  EXPECT_THAT(bob.Heard(Calls::NetworkKitCarEvent),
+              ElementsAre(FieldsAre(true, VehicleType::Car, kView, true)));
 
   Hold(Key::W, 3);
   EXPECT_GT(Position().z, 20);
-  EXPECT_THAT(std::vector(bob.streams[kView].begin(), bob.streams[kView].begin() + 4), ElementsAre(NetValue(0.f), NetValue(1.f), NetValue(0.f), NetValue(0.f)));
+  EXPECT_THAT(std::vector(bob.streams[kView].begin(), bob.streams[kView].begin() + 4),
+              ElementsAre(NetValue(0.f), NetValue(1.f), NetValue(0.f), NetValue(0.f)));
   Hold(Key::D, 1);
   EXPECT_GT(vehicle->Object().Forward().x, 0.3f);
   Hold(Key::Space, 3);
@@ -151,7 +167,7 @@ TEST_F(KitVehicleTest, AnnDrivesWhileBobRides) {
   EXPECT_FALSE(ann->Parent());
   EXPECT_TRUE(walker->grounded);
   EXPECT_LT(Distance(ann->Position(), vehicle->ExitPoint->Position()), 0.5f);
-  EXPECT_THAT(bob.Heard(Calls::InAndOutEvent), ElementsAre(FieldsAre(true), FieldsAre(false)));
+  EXPECT_THAT(InsAndOuts(bob), ElementsAre(true, false));
   bob.LeaveRoom();
   Settle();
   EXPECT_FALSE(seats->hasAnySeatOcuped());
@@ -169,7 +185,8 @@ TEST_F(KitVehicleTest, AnnRidesWhileBobDrivesAndTakesOverWhenHeLeaves) {
   GetInAt(kRightDoor);
   EXPECT_TRUE(seats->Seats[0].CameraView->IsActive());
   const Vec3 there = kSpot + kForward * 8.f;
-  bob.Stream(kView, {NetValue(1e30f), NetValue(0.f), NetValue(1.f), NetValue(1.f), NetValue(there), NetValue(kIdentity)});
+  bob.Stream(kView, {NetValue(1e30f), NetValue(0.f), NetValue(1.f), NetValue(1.f), NetValue(there),
+                     NetValue(kIdentity)});
   Simulate(2);
   EXPECT_TRUE(Near(ann->Position(), there + seats->Seats[0].Position, 0.5f));
   EXPECT_NEAR(vehicle->SteeringWheelPoint->LocalEulerAngles().z, 270, 0.1f);
@@ -178,7 +195,8 @@ TEST_F(KitVehicleTest, AnnRidesWhileBobDrivesAndTakesOverWhenHeLeaves) {
 
   Strike(*this, Key::E);
   Settle();
-  EXPECT_THAT(bob.Heard(Calls::RpcPassengerEvent), ElementsAre(FieldsAre(true, 0, kView), FieldsAre(false, 0, kView)));
+  EXPECT_THAT(bob.Heard(Calls::RpcPassengerEvent),
+              ElementsAre(FieldsAre(true, 0, kView), FieldsAre(false, 0, kView)));
   EXPECT_TRUE(ann->Get<CapsuleController>()->IsEnabled());
   bob.LeaveRoom();
   GetInAt(kLeftDoor);
@@ -195,7 +213,7 @@ TEST_F(KitVehicleTest, OfTwoWhoGetInAtOnceTheOneWithoutTheCarStepsOut) {
   Simulate(1.2f);
   EXPECT_FALSE(ann->Parent());
   EXPECT_TRUE(vehicle->RemoteInVehicle);
-  EXPECT_THAT(bob.Heard(Calls::InAndOutEvent), ElementsAre(FieldsAre(true)));
+  EXPECT_THAT(InsAndOuts(bob), ElementsAre(true));
 }
 
 TEST_F(KitVehicleTest, ALateJoinerBelievesOnlyTheMasterAndOnlySeatsThatExist) {
@@ -244,7 +262,8 @@ TEST_F(KitVehicleTest, TheJetTakesOffClimbsAndTurns) {
 
 TEST_F(KitVehicleTest, AForceAreaPushesACarOnlyWhileItIsInside) {
   Host();
-  SceneObject& area = SceneObject::Create("Wind").SetWorldPose({kSpot, Euler(0, -90, 0)}).SetLayer(Layer::Zone);
+  SceneObject& area =
+      SceneObject::Create("Wind").SetWorldPose({kSpot, Euler(0, -90, 0)}).SetLayer(Layer::Zone);
   area.Add<zq_FactorArea>();
   area.Add<BoxCollider>(Vec3(6)).SetTrigger();
   Simulate(8);
