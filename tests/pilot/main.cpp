@@ -1,10 +1,10 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <iostream>
 
 #include "apps/launch.h"
+#include "apps/scratch_folder.h"
 #include "pilot.h"
 #include "platform/core/errors.h"
 
@@ -25,19 +25,6 @@ class Answers {
 
  private:
   std::FILE* file = fdopen(dup(STDOUT_FILENO), "w");
-};
-
-/// Stands in for the data folder when none is named, so that the user's save is never touched.
-struct ScratchFolder {
-  std::string path = std::filesystem::temp_directory_path() / "tarvik-pilot-XXXXXX";
-
-  ScratchFolder() {
-    if (!mkdtemp(path.data())) throw FatalError(Format("Cannot make the folder {0}", path));
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
 };
 
 /// Gathers the log. Faults that nobody asked about, such as those of the shutdown, go to standard

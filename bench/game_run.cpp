@@ -1,0 +1,49 @@
+#include "game_run.h"
+
+#include "apps/launch.h"
+#include "platform/input/input_feed.h"
+#include "platform/render/graphics.h"
+#include "platform/ui/interface.h"
+#include "platform/window/folders.h"
+#include "timing.h"
+
+namespace tarvik::Bench {
+
+GameRun::GameRun(const std::string& scene, const std::string& server,
+                 const std::function<void()>& prepare)
+    : sinkBefore(Log::SetSink([this](const Log::Line& line) {
+        if (line.level == Log::Level::Exception) fault = line.text;
+      })),
+      engine({.dataFolder = save.path, .assetsFolder = Folders::Program() + "assets", .server = server, .seed = 1}) {
+  StartGame({.scene = scene});
+  if (prepare) prepare();
+  Step();
+}
+
+void GameRun::Step(float seconds) {
+  engine.RunFrame(seconds);
+  if (!fault.empty()) throw FatalError(fault);
+}
+
+double GameRun::StepAndDraw() {
+  const double start = WallTime();
+  Step();
+  Graphics::DrawNow();
+  return WallTime() - start;
+}
+
+void GameRun::Wait(float seconds) {
+  for (float played = 0; played < seconds; played += kFrame) Step();
+}
+
+void GameRun::DismissPanel() {
+  Wait(0.5f);
+  for (const Interface::VisibleWidget& widget : Interface::VisibleWidgets()) {
+    if (!widget.interactable || !widget.path.ends_with("/Done")) continue;
+    InputFeed::TouchDown(0, widget.rect.Center());
+    InputFeed::TouchUp(0, widget.rect.Center());
+  }
+  Wait(0.5f);
+}
+
+}  // namespace tarvik::Bench

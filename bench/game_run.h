@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+
+#include "apps/scratch_folder.h"
+#include "platform/core/log.h"
+#include "platform/scene/engine.h"
+
+namespace tarvik::Bench {
+
+/// The whole game, off screen, on a new save. A fault in its log ends the benchmark, since the
+/// figures of a broken game mean nothing.
+class GameRun {
+ public:
+  static constexpr float kFrame = 1.f / 60;
+
+  /// `prepare` runs before the first scene is built.
+  explicit GameRun(const std::string& scene, const std::string& server = "",
+                   const std::function<void()>& prepare = {});
+  ~GameRun() { Log::SetSink(sinkBefore); }
+
+  void Step(float seconds = kFrame);
+  /// A frame with its drawing finished; gives the seconds that it took.
+  double StepAndDraw();
+  void Wait(float seconds);
+  /// Puts away the panel that greets a first visit to a level, or to a car.
+  void DismissPanel();
+
+ private:
+  ScratchFolder save;
+  std::string fault;
+  Log::Sink sinkBefore;
+  Engine engine;
+};
+
+}  // namespace tarvik::Bench
