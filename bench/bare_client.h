@@ -8,7 +8,9 @@
 namespace tarvik::Bench {
 
 inline ENetAddress Loopback(uint16_t port) { return {ENET_HOST_TO_NET_32(0x7F000001), port}; }
-inline uint16_t PortOf(const std::string& address) { return std::stoi(address.substr(address.rfind(':') + 1)); }
+inline uint16_t PortOf(const std::string& address) {
+  return std::stoi(address.substr(address.rfind(':') + 1));
+}
 
 /// A connection that sends what it is told to, and only counts what it receives.
 class BareClient {
@@ -17,7 +19,8 @@ class BareClient {
   BareClient(uint16_t port, const auto& serve) {
     constexpr int kPatience = 100'000;
     const ENetAddress address = Loopback(port);
-    if (!host || !enet_host_connect(host.get(), &address, 1, 0)) throw FatalError("Cannot open a socket");
+    if (!host || !enet_host_connect(host.get(), &address, 1, 0))
+      throw FatalError("Cannot open a socket");
     for (int attempt = 0; host->peers->state != ENET_PEER_STATE_CONNECTED; ++attempt) {
       if (attempt == kPatience) throw FatalError("Cannot connect to the server");
       Receive();
@@ -43,7 +46,9 @@ class BareClient {
   }
 
   /// So far, with the headers of UDP and IP.
-  double BytesReceived() const { return host->totalReceivedData + 28.0 * host->totalReceivedPackets; }
+  double BytesReceived() const {
+    return host->totalReceivedData + 28.0 * host->totalReceivedPackets;
+  }
 
  private:
   Wire::Host host = Wire::MakeHost(nullptr, 1, Wire::kMaxNoticeSize);

@@ -13,9 +13,9 @@ namespace {
 
 using detail::ToBullet;
 
-constexpr float kWalkerMass = 400;  ///< kilograms
+constexpr float kWalkerMass = 400;     ///< kilograms
 constexpr float kWalkingSpeed = 1.5f;  ///< metres a second
-constexpr float kTurnRate = 0.2f;  ///< radians a second
+constexpr float kTurnRate = 0.2f;      ///< radians a second
 
 }  // namespace
 
@@ -25,12 +25,14 @@ BarePhysics::BarePhysics() {
   AddGround();
   for (const CapsuleCollider& trunk : FindAll<CapsuleCollider>()) {
     if (trunk.Object().name != "Solid") continue;
-    Add(std::make_unique<btCapsuleShape>(trunk.Radius(), trunk.Height() - 2 * trunk.Radius()), ToBullet(trunk.WorldBounds().Center()));
+    Add(std::make_unique<btCapsuleShape>(trunk.Radius(), trunk.Height() - 2 * trunk.Radius()),
+        ToBullet(trunk.WorldBounds().Center()));
   }
   for (const Animal& animal : FindAll<Animal>()) {
     const float radius = animal.Object().Get<SphereCollider>()->Radius();
     const Vec3 feet = Terrain::Active()->OnGround(animal.Object().Position());
-    btRigidBody& walker = Add(std::make_unique<btSphereShape>(radius), ToBullet(feet + kUp * radius), kWalkerMass);
+    btRigidBody& walker =
+        Add(std::make_unique<btSphereShape>(radius), ToBullet(feet + kUp * radius), kWalkerMass);
     walker.setAngularFactor(0);
     walker.setActivationState(DISABLE_DEACTIVATION);
     walkers.push_back(&walker);
@@ -42,12 +44,15 @@ void BarePhysics::AddGround() {
   const Terrain& terrain = Terrain::Active();
   const TerrainData& data = *terrain.data;
   const auto [low, high] = std::ranges::minmax(data.Heights());
-  auto field = std::make_unique<btHeightfieldTerrainShape>(data.CellsX() + 1, data.CellsZ() + 1, data.Heights().data(), low, high, 1, false);
+  auto field = std::make_unique<btHeightfieldTerrainShape>(
+      data.CellsX() + 1, data.CellsZ() + 1, data.Heights().data(), low, high, 1, false);
   field->setLocalScaling({data.CellSize(), 1, data.CellSize()});
-  Add(std::move(field), ToBullet(terrain.Object().Position() + Vec3(data.Size().x, low + high, data.Size().y) / 2.f));
+  Add(std::move(field),
+      ToBullet(terrain.Object().Position() + Vec3(data.Size().x, low + high, data.Size().y) / 2.f));
 }
 
-btRigidBody& BarePhysics::Add(std::unique_ptr<btCollisionShape> shape, const btVector3& position, float mass) {
+btRigidBody& BarePhysics::Add(std::unique_ptr<btCollisionShape> shape, const btVector3& position,
+                              float mass) {
   btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape.get());
   info.m_startWorldTransform.setOrigin(position);
   shapes.push_back(std::move(shape));
@@ -60,7 +65,8 @@ void BarePhysics::Step() {
   float heading = ++steps * Time::kPhysicsStep * kTurnRate;
   for (btRigidBody* walker : walkers) {
     heading += 1;
-    walker->setLinearVelocity({std::sin(heading) * kWalkingSpeed, walker->getLinearVelocity().y(), std::cos(heading) * kWalkingSpeed});
+    walker->setLinearVelocity({std::sin(heading) * kWalkingSpeed, walker->getLinearVelocity().y(),
+                               std::cos(heading) * kWalkingSpeed});
   }
   world.stepSimulation(Time::kPhysicsStep, 0);
 }

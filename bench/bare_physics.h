@@ -16,7 +16,8 @@ class BarePhysics {
   void Step();
 
  private:
-  btRigidBody& Add(std::unique_ptr<btCollisionShape> shape, const btVector3& position, float mass = 0);
+  btRigidBody& Add(std::unique_ptr<btCollisionShape> shape, const btVector3& position,
+                   float mass = 0);
   void AddGround();
 
   // The world refers to the bodies until its own end.

@@ -14,7 +14,10 @@ GameRun::GameRun(const std::string& scene, const std::string& server,
     : sinkBefore(Log::SetSink([this](const Log::Line& line) {
         if (line.level == Log::Level::Exception) fault = line.text;
       })),
-      engine({.dataFolder = save.path, .assetsFolder = Folders::Program() + "assets", .server = server, .seed = 1}) {
+      engine({.dataFolder = save.path,
+              .assetsFolder = Folders::Program() + "assets",
+              .server = server,
+              .seed = 1}) {
   StartGame({.scene = scene});
   if (prepare) prepare();
   Step();

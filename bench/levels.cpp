@@ -24,11 +24,13 @@ constexpr float kGlances[] = {0, 70, 0, -70};
 std::vector<Pose> Walk() {
   std::vector<Pose> views;
   const Pose start = Find<PlayerController>()->Object().WorldPose();
-  for (int i = 0; i < kViewsAtCamp; ++i) views.push_back({start.position, start.rotation * Euler(0, 360.f * i / kViewsAtCamp, 0)});
+  for (int i = 0; i < kViewsAtCamp; ++i)
+    views.push_back({start.position, start.rotation * Euler(0, 360.f * i / kViewsAtCamp, 0)});
   const auto track = FindAll<Waypoint>();
   for (int i = 0; i < kStops; ++i) {
     const Pose stop = track.at((2 * i + 1) * track.size() / (2 * kStops))->Object().WorldPose();
-    views.push_back({stop.position + kUp * 0.1f, stop.rotation * Euler(0, kGlances[i % std::size(kGlances)], 0)});
+    views.push_back({stop.position + kUp * 0.1f,
+                     stop.rotation * Euler(0, kGlances[i % std::size(kGlances)], 0)});
   }
   return views;
 }
@@ -44,7 +46,8 @@ void GoTo(GameRun& game, const Pose& view) {
 double Load(GameRun& game, const std::string& scene) {
   Drumo::SceneLoader::LoadScene(Scenes::IndexOf(scene), true, true);
   double seconds = 0;
-  while (Scenes::ActiveName() != scene) seconds += std::max<double>(game.StepAndDraw(), GameRun::kFrame);
+  while (Scenes::ActiveName() != scene)
+    seconds += std::max<double>(game.StepAndDraw(), GameRun::kFrame);
   return seconds;
 }
 
@@ -57,8 +60,12 @@ struct ByLevel {
     values.push_back(value);
     detail += Format("{0}{1} {2:0.##}", detail.empty() ? "" : ", ", level.scene, value);
   }
-  Figure Highest(std::string key) const { return {std::move(key), std::ranges::max(values), detail}; }
-  Figure Lowest(std::string key) const { return {std::move(key), std::ranges::min(values), detail}; }
+  Figure Highest(std::string key) const {
+    return {std::move(key), std::ranges::max(values), detail};
+  }
+  Figure Lowest(std::string key) const {
+    return {std::move(key), std::ranges::min(values), detail};
+  }
 };
 
 double PeakMegabytes() {
@@ -93,7 +100,8 @@ Figures MeasureLevels() {
     triangles.Add(level, worst.triangles);
     rate.Add(level, 1 / Median(frames));
   }
-  return {calls.Highest("draw_calls"), triangles.Highest("triangles"), rate.Lowest("software_fps"), load.Highest("level_load_s")};
+  return {calls.Highest("draw_calls"), triangles.Highest("triangles"), rate.Lowest("software_fps"),
+          load.Highest("level_load_s")};
 }
 
 Figures MeasureMemory() {

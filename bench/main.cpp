@@ -15,7 +15,11 @@ struct Measure {
   Figures (*run)();
 };
 
-constexpr Measure kMeasures[] = {{"memory", MeasureMemory}, {"traffic", MeasureRoomTraffic}, {"relay", MeasureRelay}, {"simulation", MeasureSimulation}, {"levels", MeasureLevels}};
+constexpr Measure kMeasures[] = {{"memory", MeasureMemory},
+                                 {"traffic", MeasureRoomTraffic},
+                                 {"relay", MeasureRelay},
+                                 {"simulation", MeasureSimulation},
+                                 {"levels", MeasureLevels}};
 
 struct Bound {
   const char* key;
@@ -24,20 +28,23 @@ struct Bound {
 };
 
 constexpr Bound kBounds[] = {
-    {"sim_vs_physics", true, 2.5}, {"sim_growth", true, 12}, {"draw_calls", true, 120}, {"triangles", true, 150'000},
-    {"software_fps", false, 20}, {"level_load_s", true, 2}, {"peak_rss_mb", true, 150}, {"relay_vs_bare", false, 0.8},
-    {"client_kb_s", true, 50}};
+    {"sim_vs_physics", true, 2.5}, {"sim_growth", true, 12},      {"draw_calls", true, 120},
+    {"triangles", true, 150'000},  {"software_fps", false, 20},   {"level_load_s", true, 2},
+    {"peak_rss_mb", true, 150},    {"relay_vs_bare", false, 0.8}, {"client_kb_s", true, 50}};
 
 void PrintTable(const Figures& figures) {
   for (const auto& [key, isCeiling, limit] : kBounds) {
     const auto figure = std::ranges::find(figures, key, &Figure::key);
     if (figure == figures.end()) continue;
     const bool holds = isCeiling ? figure->value <= limit : figure->value >= limit;
-    std::printf("%-15s %10.2f   %-8s %-7g %-7s %s\n", key, figure->value, isCeiling ? "at most" : "at least", limit, holds ? "holds" : "MISSED", figure->detail.c_str());
+    std::printf("%-15s %10.2f   %-8s %-7g %-7s %s\n", key, figure->value,
+                isCeiling ? "at most" : "at least", limit, holds ? "holds" : "MISSED",
+                figure->detail.c_str());
   }
   // The frame rate and the load time go by the wall clock, and so suffer from other programs.
   double load = 0;
-  if (getloadavg(&load, 1) == 1) std::printf("\nLoad average %.1f on %u cores.\n", load, std::thread::hardware_concurrency());
+  if (getloadavg(&load, 1) == 1)
+    std::printf("\nLoad average %.1f on %u cores.\n", load, std::thread::hardware_concurrency());
 }
 
 void PrintJson(const Figures& figures) {
@@ -64,7 +71,8 @@ int main(int argc, char** argv) {
   try {
     Figures figures;
     for (const Measure& measure : kMeasures) {
-      if (only.empty() || only == measure.name) std::ranges::move(measure.run(), std::back_inserter(figures));
+      if (only.empty() || only == measure.name)
+        std::ranges::move(measure.run(), std::back_inserter(figures));
     }
     (asJson ? PrintJson : PrintTable)(figures);
   } catch (const std::exception& error) {

@@ -21,7 +21,8 @@ class Forwarder {
 
   void Serve() {
     ENetEvent event;
-    for (int more = enet_host_service(host.get(), &event, 0); more > 0; more = enet_host_check_events(host.get(), &event)) {
+    for (int more = enet_host_service(host.get(), &event, 0); more > 0;
+         more = enet_host_check_events(host.get(), &event)) {
       if (event.type == ENET_EVENT_TYPE_CONNECT) Wire::Configure(*event.peer);
       if (event.type == ENET_EVENT_TYPE_RECEIVE) Forward(event.peer->incomingPeerID, *event.packet);
     }
@@ -62,9 +63,11 @@ class Crowd {
     const Vec3 point(1, 2, 3);
     for (int i = 0; i < kClients; ++i) {
       if (asCall) {
-        clients[i].Send(Wire::Call{{}, ViewOf(i), CallTarget::Others, 0, "DoDamage", {1, point, 2}});
+        clients[i].Send(
+            Wire::Call{{}, ViewOf(i), CallTarget::Others, 0, "DoDamage", {1, point, 2}});
       } else {
-        clients[i].Send(Wire::Streams{{}, {{ViewOf(i), {point, point, point, Euler(point), point}}}});
+        clients[i].Send(
+            Wire::Streams{{}, {{ViewOf(i), {point, point, point, Euler(point), point}}}});
       }
     }
     Deliver();
@@ -99,7 +102,8 @@ Figures MeasureRelay() {
     for (Crowd* crowd : {&relayed, &forwarded}) crowd->Talk(round % kCallEvery == 0);
   }
   const double ours = relayed.MessagesASecond(), bare = forwarded.MessagesASecond();
-  return {{"relay_vs_bare", ours / bare, Format("{0:0} messages a second, ENet alone {1:0}", ours, bare)}};
+  return {{"relay_vs_bare", ours / bare,
+           Format("{0:0} messages a second, ENet alone {1:0}", ours, bare)}};
 }
 
 }  // namespace tarvik::Bench

@@ -47,7 +47,9 @@ Ref<VehicleManager> OwnCar() {
 
 void SteerAlongTrack(const SceneObject& car) {
   const Vec3 ahead = car.PointToWorld(kForward * 20.f);
-  const Waypoint& next = std::ranges::min(FindAll<Waypoint>(), {}, [&](const Waypoint& one) { return Distance(one.Object().Position(), ahead); });
+  const Waypoint& next = std::ranges::min(FindAll<Waypoint>(), {}, [&](const Waypoint& one) {
+    return Distance(one.Object().Position(), ahead);
+  });
   const float aside = car.PointToLocal(next.Object().Position()).x;
   (aside > 2 ? InputFeed::KeyDown : InputFeed::KeyUp)(Key::D);
   (aside < -2 ? InputFeed::KeyDown : InputFeed::KeyUp)(Key::A);
@@ -87,7 +89,8 @@ class Driver {
  public:
   explicit Driver(const std::string& server) {
     int ends[2];
-    if (socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0 || (pid = fork()) < 0) throw FatalError("Cannot start a player");
+    if (socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0 || (pid = fork()) < 0)
+      throw FatalError("Cannot start a player");
     line = ends[pid == 0];
     close(ends[pid != 0]);
     if (pid != 0) return;
@@ -126,7 +129,8 @@ Figures MeasureRoomTraffic() {
   std::list<Driver> drivers;
   const auto seatUpTo = [&](size_t count) {
     while (drivers.size() < count) drivers.emplace_back(server.Address());
-    for (const double limit = WallTime() + kPatience; !std::ranges::all_of(drivers, &Driver::IsSeated); server.Serve(1)) {
+    for (const double limit = WallTime() + kPatience;
+         !std::ranges::all_of(drivers, &Driver::IsSeated); server.Serve(1)) {
       if (WallTime() > limit) throw FatalError("The players did not get into their cars");
     }
   };
@@ -139,7 +143,8 @@ Figures MeasureRoomTraffic() {
   int messages = 0;
   const auto bytesIn = [&](double seconds) {
     const double before = eighth.BytesReceived();
-    for (const double end = WallTime() + seconds; WallTime() < end; server.Serve(1)) messages += eighth.Receive();
+    for (const double end = WallTime() + seconds; WallTime() < end; server.Serve(1))
+      messages += eighth.Receive();
     return eighth.BytesReceived() - before;
   };
   for (Driver& driver : drivers) driver.DriveOff();
@@ -149,7 +154,8 @@ Figures MeasureRoomTraffic() {
   if (messages == 0) throw FatalError("The eighth player did not get into the room");
   for (const Driver& driver : drivers) driver.ExpectPresent();
   for (Driver& driver : drivers) driver.Dismiss();
-  return {{"client_kb_s", bytes / kCountedSeconds / 1000, Format("{0:0} messages a second, with UDP and IP headers", messages / kCountedSeconds)}};
+  return {{"client_kb_s", bytes / kCountedSeconds / 1000,
+           Format("{0:0} messages a second, with UDP and IP headers", messages / kCountedSeconds)}};
 }
 
 }  // namespace tarvik::Bench

@@ -28,9 +28,11 @@ void Populate(int count) {
     AnimalSpawner& herd = herds[living % herds.size()];
     const Vec3 place = herd.Object().Get<AnimalZone>()->RandomPosition();
     const bool flies = herd.Object().Get<BirdZone>().Get();
-    herd.AddToPool(Instantiate(herd.templates.front(), {flies ? place : Terrain::Active()->OnGround(place)}));
+    herd.AddToPool(
+        Instantiate(herd.templates.front(), {flies ? place : Terrain::Active()->OnGround(place)}));
   }
-  if (LivingAnimals() != count) throw FatalError(Format("The forest has more than {0} animals", count));
+  if (LivingAnimals() != count)
+    throw FatalError(Format("The forest has more than {0} animals", count));
 }
 
 /// Milliseconds of a step.
@@ -48,7 +50,10 @@ StepCost CostWith(int animals) {
   const auto stepGame = [&] { game.Step(Time::kPhysicsStep); };
   const auto stepBare = [&] { bare.Step(); };
   const auto costOf = [](const auto& step, int steps) {
-    return CpuTimeOf([&] { for (int i = 0; i < steps; ++i) step(); }) * 1000 / steps;
+    return CpuTimeOf([&] {
+             for (int i = 0; i < steps; ++i) step();
+           }) *
+           1000 / steps;
   };
   costOf(stepGame, kSettlingSteps);
   costOf(stepBare, kStepsInRound);
@@ -67,8 +72,10 @@ StepCost CostWith(int animals) {
 
 Figures MeasureSimulation() {
   const StepCost few = CostWith(kFewAnimals), many = CostWith(kManyAnimals);
-  return {{"sim_vs_physics", few.game / few.bare, Format("{0:0.000} ms a step, Bullet alone {1:0.000}", few.game, few.bare)},
-          {"sim_growth", many.game / few.game, Format("{0:0.00} ms a step, Bullet alone {1:0.00}", many.game, many.bare)}};
+  return {{"sim_vs_physics", few.game / few.bare,
+           Format("{0:0.000} ms a step, Bullet alone {1:0.000}", few.game, few.bare)},
+          {"sim_growth", many.game / few.game,
+           Format("{0:0.00} ms a step, Bullet alone {1:0.00}", many.game, many.bare)}};
 }
 
 }  // namespace tarvik::Bench
