@@ -1,10 +1,14 @@
 // What `find` tells about each kind of component, beyond its path and pose. A row for a base class
 // also serves the classes derived from it.
 
+#include "data/customization/customiztion_holder.h"
+#include "data/customization/skinnable_renderer.h"
+#include "data/customization/zq_player_model.h"
 #include "find.h"
 #include "hunt/player/player_controller.h"
 #include "hunt/weapons/gun_v2.h"
 #include "hunt/wildlife/animal.h"
+#include "platform/render/texture.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/terrain.h"
 #include "platform/vehicle/car_controller.h"
@@ -67,6 +71,15 @@ const std::vector<Describer>& Describers() {
                 {"clip", gun.clip},
                 {"zoom", gun.GetZoomFactor()},
                 {"ready", gun.IsReady()}};
+      }),
+      Row<zq_PlayerModel>([](zq_PlayerModel& body) -> Fields { return {{"id", body.id}}; }),
+      Row<ItemCustomizationGroup>([](ItemCustomizationGroup& slot) -> Fields {
+        const auto& items = slot.customItems;
+        const auto worn = std::ranges::find_if(items, [](auto item) { return item && item->IsActiveSelf(); });
+        return {{"worn", worn == items.end() ? -1 : worn - items.begin()}};
+      }),
+      Row<SkinnableRenderer>([](SkinnableRenderer& part) -> Fields {
+        return {{"texture", part.SkinnedTexture() ? part.SkinnedTexture()->name : ""}};
       }),
       Row<AudioSource>([](AudioSource& source) -> Fields {
         return {{"clip", source.clip ? source.clip->Name() : ""}, {"playing", source.IsPlaying()}};
