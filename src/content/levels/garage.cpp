@@ -31,9 +31,9 @@ GarageController& AddController() {
 }
 
 void AddCamera(GarageController& garage) {
-  SceneObject& eye = SceneObject::Create("Camera").SetRotation(Euler(11, 208, 0));
+  SceneObject& eye = SceneObject::Create("Camera");
   eye.tag = Camera::kMainTag;
-  eye.Add<Camera>().fieldOfView = 48;
+  eye.Add<Camera>();
   eye.Add<AudioListener>();
 
   auto& orbit = eye.Add<MouseOrbitImproved>();

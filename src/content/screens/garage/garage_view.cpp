@@ -1,15 +1,28 @@
 #include "content/screens/garage/garage_view.h"
 
 #include "platform/core/time.h"
+#include "platform/render/camera.h"
 #include "progression/garage/garage_controller.h"
 #include "progression/garage/mouse_orbit_improved.h"
 
 namespace tarvik {
 namespace {
 
+/// How a subject is framed, in degrees.
+struct Shot {
+  float yaw, pitch;
+  float aside;  ///< to the right of the subject, which leaves room for a side panel
+  float fieldOfView;
+};
+
+const Shot& ShotOf(GarageView::Subject subject) {
+  // In the order of `Subject`.
+  static constexpr Shot kShots[] = {{208, 11, 0, 50}, {232, 13, 14, 58}, {185, 6, 14, 48}};
+  return kShots[static_cast<int>(subject)];
+}
+
 constexpr float kHunterDistance = 3.1f;  // metres
 constexpr float kFocusHeight = 0.95f;
-constexpr float kAside = 14;  // degrees
 constexpr float kEasing = 3;  // as the controller eases the distance
 
 }  // namespace
@@ -18,7 +31,10 @@ GarageView::GarageView(GarageController& garage, MouseOrbitImproved& orbit)
     : garage(garage),
       orbit(orbit),
       carDistance(garage.defaultCameraDistance),
-      trailerDistance(garage.cameraDistanceWithTrailer) {}
+      trailerDistance(garage.cameraDistanceWithTrailer) {
+  const Shot& shot = ShotOf(subject);
+  orbit.Object().SetRotation(Euler(shot.pitch, shot.yaw, 0));
+}
 
 void GarageView::Look(Subject newSubject) {
   subject = newSubject;
@@ -26,8 +42,7 @@ void GarageView::Look(Subject newSubject) {
   garage->defaultCameraDistance = close ? kHunterDistance : carDistance;
   garage->cameraDistanceWithTrailer = close ? kHunterDistance : trailerDistance;
   orbit->autoRotate = subject == Subject::Garage;
-  if (close) orbit->SetAngle(185, 6);
-  if (subject == Subject::Vehicle) orbit->SetAngle(234, 13);
+  orbit->SetAngle(ShotOf(subject).yaw, ShotOf(subject).pitch);
 }
 
 void GarageView::OnStart() { Approach(1); }
@@ -39,7 +54,10 @@ void GarageView::Approach(float share) {
   const Vec3 vehicle = garage->TrailerState() ? kZero : garage->carsSpawn->Position();
   const Vec3 foot = subject == Subject::Hunter ? garage->characterSpawn->Position() : vehicle;
   Object().SetPosition(Lerp(Object().Position(), foot + kUp * kFocusHeight, share));
-  aside = Lerp(aside, subject == Subject::Garage ? 0 : kAside, share);
+
+  Camera& camera = orbit->Object().Get<Camera>();
+  camera.fieldOfView = Lerp(camera.fieldOfView, ShotOf(subject).fieldOfView, share);
+  aside = Lerp(aside, ShotOf(subject).aside, share);
 }
 
 /// The orbit has placed the camera afresh by now.

@@ -1,4 +1,4 @@
-#include "content/levels/level_list.h"
+#include "content/levels/level.h"
 #include "content/screens/garage/garage_pages.h"
 #include "content/screens/garage/shop_pieces.h"
 #include "data/scenes/scene_loader.h"
@@ -50,12 +50,12 @@ void LockLevel(SceneObject& picture, Button& alone, Button& online, const Json& 
   locker.onUnlocked.Add(online, [](Button& button) { button.interactable = true; });
 }
 
-void AddLevelCard(SceneObject& row, const LevelEntry& level, const Json& terms) {
+void AddLevelCard(SceneObject& row, const Level& level, const Json& terms) {
   const auto card = Card(row, level.scene).Grow().Gap(Theme::kGap);
   const auto frame = Area(card, "Frame").Grow();
   frame.Add<Mask>().cornerRadius = Theme::kRadius;
-  Picture(frame, "Picture", level.picture).Fill();
-  Label(card, "Title", level.titleId, TextStyle::Title).Align(Anchor::kCenter);
+  Picture(frame, "Picture", level.Picture()).Fill();
+  Label(card, "Title", level.title, TextStyle::Title).Align(Anchor::kCenter);
 
   const int scene = Scenes::IndexOf(level.scene);
   const auto alone = TextButton(card, "Alone", "garage_alone", Look::Primary, Icon::User);
@@ -82,12 +82,12 @@ void AddLevelsPage(const GarageMenu& menu) {
   const Window page = menu.AddPage("LevelsPage", "garage_levels");
   menu.Opens(hunt, page);
   menu.Flag(hunt, &UpdateUI::levelsUpdateImage, &UpdateUI::ViewLevelsUpdate);
-  menu.badges.levelsCount = static_cast<int>(Levels().size());
+  menu.badges.levelsCount = static_cast<int>(Level::All().size());
   menu.screen.Add<OnlineLevelUI>();
 
   const auto row = Row(page.body, "Levels").Grow().Gap(16);
   const Json lockers = Json::LoadAsset("Hunting/Lockers.json");
-  for (const LevelEntry& level : Levels()) AddLevelCard(row, level, lockers[level.scene]);
+  for (const Level& level : Level::All()) AddLevelCard(row, level, lockers[level.scene]);
 }
 
 }  // namespace tarvik

@@ -61,12 +61,13 @@ Browser BrowserRow(SceneObject& parent) {
   const auto previous = arrow("Previous", Icon::ChevronLeft);
   const auto middle = Row(row, "Middle").Grow().Gap(8).Align(Anchor::kCenter);
   const auto name = Label(middle, "Name", {}, TextStyle::Heading).Align(Anchor::kCenter);
-  name->wrap = true;
   return {previous, middle, name, arrow("Next", Icon::ChevronRight)};
 }
 
 Piece<LineLayout> SidePanel(const Window& page, std::string name) {
-  return Panel(page.body, std::move(name)).Width(440).Gap(14).At(Anchor::kBottomRight);
+  const auto panel = Panel(page.body, std::move(name));
+  panel.Object().Get<Image>()->color = Theme::kNight.WithAlpha(0.94f);
+  return panel.Width(440).Gap(14).At(Anchor::kBottomRight);
 }
 
 Piece<Button> LeadsInto(const Window& page, Button& entry, SceneObject& overview,
