@@ -1,5 +1,8 @@
 #include "content/levels/hunt.h"
 
+#include "content/templates/map_markers.h"
+#include "content/levels/level.h"
+#include "content/screens/hunt/maps.h"
 #include "content/levels/online_hunt.h"
 #include "content/screens/hunt/hunt_screen.h"
 #include "content/screens/services/services.h"
@@ -57,6 +60,14 @@ ChaseCamera& AddCarCamera() {
   return object.Add<ChaseCamera>();
 }
 
+/// Only the listed levels are charted.
+void AddMaps(const HuntSite& site, const HuntScreen& screen) {
+  const auto level = std::ranges::find(Level::All(), site.scene, &Level::scene);
+  if (level == Level::All().end()) return;
+  BuildMaps(screen, *level);
+  MapMarkers::MarkCamp(SceneObject::Create("CampMarker").SetPosition(site.start.player.position));
+}
+
 /// The button is offered to a player who is there, walking or driving, with something to unload.
 void AddUnloadPlace(const HuntSite& site, GameController& game, Button& button) {
   SceneObject& place = SceneObject::Create("UnloadPlace")
@@ -68,6 +79,7 @@ void AddUnloadPlace(const HuntSite& site, GameController& game, Button& button) 
   CameraTarget& marker = place.Add<CameraTarget>();
   marker.title = "marker_unload";
   marker.SetEnabled(false);
+  MapMarkers::MarkUnloadPlace(place);
 
   const auto withdraw = [](Button& self) { self.Object().SetActive(false); };
   for (const bool byCar : {false, true}) {
@@ -92,7 +104,9 @@ void AddWaysOut(SceneObject& column, GameUIHolder& holder, Look restart) {
 void AddLoneHunter(const HuntSite& site, GameController& game, const HuntScreen& screen) {
   SceneObject& hunter = SceneObject::Create("Player").SetWorldPose(site.start.player);
   hunter.Move(kUp * 0.1f);
-  game.onPlayerDead.Add(BuildPlayer(hunter).controller, &PlayerController::OnPlayerDead);
+  PlayerController& player = BuildPlayer(hunter).controller;
+  game.onPlayerDead.Add(player, &PlayerController::OnPlayerDead);
+  screen.holder->FollowOnMaps(player);
   // The HUD and the controller take him as he is once he has woken.
   hunter.SetSiblingIndex(game.Object().SiblingIndex());
 
@@ -118,6 +132,7 @@ void BuildHunt(const HuntSite& site) {
   game.enableFlashLights = true;
   ChaseCamera& carCamera = AddCarCamera();
   const HuntScreen screen = BuildHuntScreen(game, carCamera, site);
+  AddMaps(site, screen);
   AddUnloadPlace(site, game, screen.unloadButton);
   if (site.drowning) site.drowning->onDrowned.Add(game, &GameController::PlayerDead);
 

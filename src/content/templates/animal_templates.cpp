@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/templates/map_markers.h"
 #include "content/art/animals/animal_model.h"
 #include "content/art/art_cache.h"
 #include "content/sound/sounds.h"
@@ -162,6 +163,7 @@ void BuildAnimal(SceneObject& root, const Species& species) {
 
   root.Add<NetworkView>().streamMode = StreamMode::OnChange;
   root.Add<NetworkAnimal>();
+  MapMarkers::MarkAnimal(root);
 }
 
 }  // namespace

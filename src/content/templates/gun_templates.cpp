@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/templates/map_markers.h"
 #include "content/art/art_cache.h"
 #include "content/art/catalog_art.h"
 #include "content/art/guns/gun_view.h"
@@ -223,6 +224,7 @@ void BuildTrap(SceneObject& root) {
                   model.open->Position());
   });
   root.Add<AnimalLure>();
+  MapMarkers::MarkTrap(root);
   root.Add<TrapCameraTarget>().title = "marker_trap";
 }
 

@@ -1,5 +1,6 @@
 #include "content/templates/network_player_template.h"
 
+#include "content/templates/map_markers.h"
 #include "content/screens/online/online_screen.h"
 #include "content/sound/sounds.h"
 #include "content/templates/character_templates.h"
@@ -96,6 +97,7 @@ void BuildNetworkPlayer(SceneObject& root) {
   zq_PlayerDamage& damage = root.Add<zq_PlayerDamage>();
   damage.player = human;
   damage.painClip = Sounds::Load(Sounds::kHurt);
+  MapMarkers::MarkHunter(root);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/templates/map_markers.h"
 #include "content/art/catalog_art.h"
 #include "content/sound/sounds.h"
 #include "content/templates/effects.h"
@@ -172,6 +173,7 @@ void BuildCar(SceneObject& root, const CarBuild& build) {
   AddBullBar(root, size);
   root.Add<Kova_PhotonNetwork>();
   root.Add<NetworkTrailer>();
+  MapMarkers::MarkCar(root);
 }
 
 void BuildTrailer(SceneObject& root, TrailerKind kind) {

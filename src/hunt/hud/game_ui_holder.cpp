@@ -1,5 +1,8 @@
 #include "hunt/hud/game_ui_holder.h"
 
+#include "hunt/map/gps_navigator.h"
+#include "hunt/player/fps_controller.h"
+#include "hunt/player/player_controller.h"
 #include "data/scenes/scene_loader.h"
 #include "data/ui/popups.h"
 #include "platform/scene/scenes.h"
@@ -34,6 +37,12 @@ void GameUIHolder::OnInterfacePass() {
 
 void GameUIHolder::SettingsOpen(bool active) {
   for (const Ref<SceneObject>& object : disableObjects) Show(object, !active);
+}
+
+void GameUIHolder::FollowOnMaps(PlayerController& player) {
+  for (const Ref<GPSNavigator>& map : {fullMap, miniMap}) {
+    if (map) map->target = player.Object().Get<FPSController>()->FPSmain;
+  }
 }
 
 void GameUIHolder::HighlightTonnageGUI() {

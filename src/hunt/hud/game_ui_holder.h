@@ -6,7 +6,9 @@
 namespace tarvik {
 
 class CarTrunkController;
+class GPSNavigator;
 class Graphic;
+class PlayerController;
 class Slider;
 class Text;
 
@@ -18,6 +20,9 @@ class GameUIHolder : public Component {
   Ref<SceneObject> damageImage;
   Ref<SceneObject> DeathUI;
   std::vector<Ref<SceneObject>> disableObjects;  ///< hidden while a settings panel is open
+
+  Ref<GPSNavigator> miniMap;  ///< both are none in a hunt without maps
+  Ref<GPSNavigator> fullMap;
 
   Ref<Slider> tonnageSlider;
   Gradient tonnageSliderGradient;  ///< by how full the trunk is
@@ -33,6 +38,8 @@ class GameUIHolder : public Component {
   Ref<Text> deathTimerText;
 
   void SettingsOpen(bool active);
+  /// Makes the arrows of both maps show where he is and looks.
+  void FollowOnMaps(PlayerController& player);
   /// Says that the trunk is too full, and lets its gauge pulse.
   void HighlightTonnageGUI();
   void OnRestartButtonPressed();

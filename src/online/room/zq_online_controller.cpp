@@ -132,6 +132,7 @@ void zq_OnlineController::OnSpawnLocalPlayer(PlayerController& player) {
   RoomCamera->SetActive(false);
   CarCamera->Object().SetActive(false);
   gameController->OnLocalspawn(player);
+  UIHolder->FollowOnMaps(player);
   UIHolder->SetConnecting(false);
   UIHolder->DeathUI->SetActive(false);
   Object().Get<zq_RoundTime>()->SetEnabled(true);
