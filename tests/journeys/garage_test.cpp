@@ -49,7 +49,7 @@ TEST(GarageJourney, WhatIsBoughtAndChosenComesAlongOnTheHunt) {
 
   TapThrough(ann, {"Hunt", "Forest/Alone"});
   ann.WaitForScene("Forest");
-  EXPECT_THAT(ann.Find("GunV2").path, HasSubstr("shotgun"));
+  EXPECT_EQ(ann.Find("GunV2")["gun"], "shotgun");
   EXPECT_EQ(SkinInHand(ann, "GunV2"), boughtSkin);
   EXPECT_THAT(ann.Find("CarController").path, HasSubstr("pickup"));
   EXPECT_THAT(ann.Find("Trailer").path, HasSubstr("cart"));

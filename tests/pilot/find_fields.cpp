@@ -5,6 +5,7 @@
 #include "data/customization/skinnable_renderer.h"
 #include "data/customization/zq_player_model.h"
 #include "find.h"
+#include "hunt/map/map_projectable.h"
 #include "hunt/player/player_controller.h"
 #include "hunt/weapons/gun_v2.h"
 #include "hunt/wildlife/animal.h"
@@ -71,6 +72,9 @@ const std::vector<Describer>& Describers() {
                 {"clip", gun.clip},
                 {"zoom", gun.GetZoomFactor()},
                 {"ready", gun.IsReady()}};
+      }),
+      Row<MapProjectable>([](MapProjectable& subject) -> Fields {
+        return {{"shown", subject.Marker() && subject.Marker()->IsActiveSelf()}};
       }),
       Row<zq_PlayerModel>([](zq_PlayerModel& body) -> Fields { return {{"id", body.id}}; }),
       Row<ItemCustomizationGroup>([](ItemCustomizationGroup& slot) -> Fields {
