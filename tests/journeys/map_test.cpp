@@ -22,6 +22,7 @@ TEST(MapJourney, TheMapsShowWhatMattersAndOpenByTouchOrKey) {
   EXPECT_EQ(Shown(ann, "CarMapProjector"), 2);
   EXPECT_EQ(Shown(ann, "UnloadPlaceProjetable"), 0);
   ann.Tap("SetTrap");
+  ann.Find("Trap");
   EXPECT_EQ(Shown(ann, "TrapMapProjector"), 2);
 
   ann.Tap("Minimap");

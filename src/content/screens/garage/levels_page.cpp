@@ -31,17 +31,20 @@ LockerBehaviour& AddKillLocker(SceneObject& button, SceneObject& veil, const Jso
   locker.animal = AnimalType(terms["animal"].IndexAmong(species));
   locker.countToUnlock = terms["countToUnlock"].AtLeast(0).As<int>();
   locker.formatLocalizedId = "garage_kills_needed";
-  locker.text =
-      Label(veil, "Demand", {}, TextStyle::Paragraph).Height(Theme::kTouch).Align(Anchor::kCenter);
+  const auto notice = Row(veil, "Notice").Height(Theme::kTouch).Pad({12, 2});
+  AddSurface(notice, Theme::kPanel);
+  locker.text = Label(notice, "Demand").Grow().Align(Anchor::kCenter);
+  locker.text->wrap = true;
   return locker;
 }
 
 /// The locker sits on the button for hunting alone, and the online one follows that.
 void LockLevel(SceneObject& picture, Button& alone, Button& online, const Json& terms) {
   const auto veil =
-      Column(picture, "Locked").Fill().Pad(Theme::kPadding).Gap(16).Align(Anchor::kCenter);
-  AddSurface(veil, Theme::kNight.WithAlpha(0.62f));
-  Picture(veil, "Icon", Icon::Lock, {kFit, 72}).Tint(Theme::kText);
+      Column(picture, "Locked").Fill().Pad(Theme::kGap);
+  AddSurface(veil, Theme::kNight.WithAlpha(0.45f));
+  Picture(veil, "Icon", Icon::Lock, {kFit, 52}).Tint(Theme::kText);
+  Spacer(veil);
 
   const auto add = terms["cost"].Exists() ? AddMoneyLocker : AddKillLocker;
   LockerBehaviour& locker = add(alone, veil, terms);
@@ -52,8 +55,8 @@ void LockLevel(SceneObject& picture, Button& alone, Button& online, const Json& 
 
 void AddLevelCard(SceneObject& row, const Level& level, const Json& terms) {
   const auto card = Card(row, level.scene).Grow().Gap(Theme::kGap);
-  const auto frame = Area(card, "Frame").Grow();
-  frame.Add<Mask>().cornerRadius = Theme::kRadius;
+  const auto frame = Shape(card, "Frame", Color::Hex(0x9CC6DA), Theme::kRadius).Grow();
+  frame->bottomTint = {0.55f, 0.55f, 0.45f};
   Picture(frame, "Picture", level.Picture()).Fill();
   Label(card, "Title", level.title, TextStyle::Title).Align(Anchor::kCenter);
 
