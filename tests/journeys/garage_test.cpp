@@ -98,7 +98,8 @@ TEST(GarageJourney, TheSavannaOpensForMoneyAndTheMountainsForKills) {
   });
   StartWithMoney(ann, 2600);
   ann.Tap("Hunt");
-  for (const char* way : {"Savanna/Alone", "Savanna/Online", "Mountains/Alone", "Mountains/Online"}) {
+  for (const char* way :
+       {"Savanna/Alone", "Savanna/Online", "Mountains/Alone", "Mountains/Online"}) {
     EXPECT_FALSE(ann.WaitFor(way).interactable) << way;
   }
   EXPECT_THAT(ann.TextOf("Demand"), EndsWith("Deer: 9 / 10"));

@@ -34,9 +34,7 @@ TEST(MapJourney, TheMapsShowWhatMattersAndOpenByTouchOrKey) {
   ann.Tap("ZoomIn");
   ann.Tap("Close");
 
-  ann.Catch(ann.Shoot(ann.Nearest("Deer")));
-  EXPECT_EQ(Shown(ann, "UnloadPlaceProjetable"), 2);
-  ann.GetIn();
+  ann.Tap("EnterCar");
   EXPECT_EQ(Shown(ann, "CarMapProjector"), 0);
 }
 

@@ -9,9 +9,9 @@
 #include "hunt/player/player_controller.h"
 #include "hunt/weapons/gun_v2.h"
 #include "hunt/wildlife/animal.h"
-#include "platform/render/texture.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/terrain.h"
+#include "platform/render/texture.h"
 #include "platform/vehicle/car_controller.h"
 #include "vehicles/car/kova_enter_exit_car.h"
 #include "vehicles/car/vehicle_manager.h"
@@ -76,10 +76,13 @@ const std::vector<Describer>& Describers() {
       Row<MapProjectable>([](MapProjectable& subject) -> Fields {
         return {{"shown", subject.Marker() && subject.Marker()->IsActiveSelf()}};
       }),
-      Row<zq_PlayerModel>([](zq_PlayerModel& body) -> Fields { return {{"id", body.id}}; }),
+      Row<zq_PlayerModel>([](zq_PlayerModel& body) -> Fields {
+        return {{"id", body.id}};
+      }),
       Row<ItemCustomizationGroup>([](ItemCustomizationGroup& slot) -> Fields {
         const auto& items = slot.customItems;
-        const auto worn = std::ranges::find_if(items, [](auto item) { return item && item->IsActiveSelf(); });
+        const auto worn =
+            std::ranges::find_if(items, [](auto item) { return item && item->IsActiveSelf(); });
         return {{"worn", worn == items.end() ? -1 : worn - items.begin()}};
       }),
       Row<SkinnableRenderer>([](SkinnableRenderer& part) -> Fields {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "content/templates/map_markers.h"
 #include "content/art/animals/animal_model.h"
 #include "content/art/art_cache.h"
 #include "content/sound/sounds.h"
+#include "content/templates/map_markers.h"
 #include "content/templates/species.h"
 #include "hunt/layers.h"
 #include "hunt/wildlife/animal_voice.h"

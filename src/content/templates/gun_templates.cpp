@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "content/templates/map_markers.h"
 #include "content/art/art_cache.h"
 #include "content/art/catalog_art.h"
 #include "content/art/guns/gun_view.h"
 #include "content/art/guns/trap_model.h"
 #include "content/sound/sounds.h"
 #include "content/templates/effects.h"
+#include "content/templates/map_markers.h"
 #include "hunt/cameras/camera_target.h"
 #include "hunt/layers.h"
 #include "hunt/traps/animal_lure.h"

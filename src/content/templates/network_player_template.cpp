@@ -1,9 +1,9 @@
 #include "content/templates/network_player_template.h"
 
-#include "content/templates/map_markers.h"
 #include "content/screens/online/online_screen.h"
 #include "content/sound/sounds.h"
 #include "content/templates/character_templates.h"
+#include "content/templates/map_markers.h"
 #include "content/templates/player_template.h"
 #include "data/customization/zq_player_model.h"
 #include "hunt/player/character_motor.h"

@@ -1,10 +1,10 @@
 #include "hunt/hud/game_ui_holder.h"
 
+#include "data/scenes/scene_loader.h"
+#include "data/ui/popups.h"
 #include "hunt/map/gps_navigator.h"
 #include "hunt/player/fps_controller.h"
 #include "hunt/player/player_controller.h"
-#include "data/scenes/scene_loader.h"
-#include "data/ui/popups.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/controls/slider.h"
 #include "platform/ui/text.h"

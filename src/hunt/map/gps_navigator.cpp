@@ -16,7 +16,8 @@ SceneObject& GPSNavigator::ProjectTransform(MapProjectable& projectable) {
 }
 
 bool GPSNavigator::StopTransformProjection(MapProjectable& projectable) {
-  const auto marker = std::ranges::find(mapObjects, Ref<MapProjectable>(projectable), &Marker::subject);
+  const auto marker =
+      std::ranges::find(mapObjects, Ref<MapProjectable>(projectable), &Marker::subject);
   if (marker == mapObjects.end()) return false;
   if (marker->widget) marker->widget->Destroy();
   mapObjects.erase(marker);

@@ -8,7 +8,8 @@ namespace tarvik {
 void MinimapPathGraphic::Paint(Painter& painter, const Rect&) {
   constexpr float kRadius = 2;
   if (pathPoint == kZero) return;
-  painter.DrawShape({pathPoint.x - kRadius, pathPoint.y - kRadius, 2 * kRadius, 2 * kRadius}, kRadius, pathColor);
+  painter.DrawShape({pathPoint.x - kRadius, pathPoint.y - kRadius, 2 * kRadius, 2 * kRadius},
+                    kRadius, pathColor);
   pathPoint = kZero;
 }
 

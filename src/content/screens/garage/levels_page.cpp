@@ -40,8 +40,7 @@ LockerBehaviour& AddKillLocker(SceneObject& button, SceneObject& veil, const Jso
 
 /// The locker sits on the button for hunting alone, and the online one follows that.
 void LockLevel(SceneObject& picture, Button& alone, Button& online, const Json& terms) {
-  const auto veil =
-      Column(picture, "Locked").Fill().Pad(Theme::kGap);
+  const auto veil = Column(picture, "Locked").Fill().Pad(Theme::kGap);
   AddSurface(veil, Theme::kNight.WithAlpha(0.45f));
   Picture(veil, "Icon", Icon::Lock, {kFit, 52}).Tint(Theme::kText);
   Spacer(veil);

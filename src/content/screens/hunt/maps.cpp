@@ -44,7 +44,9 @@ GPSNavigator& AddMap(SceneObject& parent, const Level& level, float size, float 
   map.topRight = Corner(survey, map.minimapRect, Anchor::kTopRight, size);
 
   map.positionRect = Symbol(window, "Arrow", Icon::Navigate, 32).Tint(Theme::kNight);
-  Symbol(map.positionRect, "Face", Icon::Navigate, 22).Tint(Theme::kAccent).At(Anchor::kCenter, {1, 1});
+  Symbol(map.positionRect, "Face", Icon::Navigate, 22)
+      .Tint(Theme::kAccent)
+      .At(Anchor::kCenter, {1, 1});
   map.rotationOffset.y = -kArrowSlant;
 
   const auto rim = Shape(parent, "Rim", kClear, cornerRadius).Fill(-2);
