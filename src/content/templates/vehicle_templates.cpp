@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "content/templates/map_markers.h"
 #include "content/art/catalog_art.h"
 #include "content/sound/sounds.h"
 #include "content/templates/effects.h"
+#include "content/templates/map_markers.h"
 #include "hunt/environment/day_time_cycle.h"
 #include "hunt/layers.h"
 #include "hunt/wildlife/animal_zones.h"
