@@ -1,0 +1,54 @@
+#include "online/pick_ups/zq_pick_up_item.h"
+
+#include <cmath>
+
+#include "online/pick_ups/zq_pick_up_manager.h"
+#include "online/players/zq_player_photon.h"
+#include "platform/audio/audio.h"
+#include "platform/core/log.h"
+#include "platform/math/random.h"
+#include "platform/physics/collider.h"
+
+namespace tarvik {
+namespace {
+
+constexpr float kHoverHeight = 0.08f;  ///< metres
+constexpr float kHoverRate = 4;        ///< radians a second
+
+}  // namespace
+
+void zq_PickUpItem::OnStart() {
+  Manager = Find<zq_PickUpManager>();
+  if (!Manager) Log::Warning("Need a 'zq_PickUpManager' in scene for use Pickup object.");
+  origPosY = Object().Position().y;
+  startOffset = Random().Float() * 3;
+}
+
+void zq_PickUpItem::OnFrame() {
+  if (!Move) return;
+  Object().Rotate(RotateDirection);
+  Vec3 position = Object().Position();
+  position.y = origPosY + std::sin((Time::RealNow() + startOffset) * kHoverRate) * kHoverHeight;
+  Object().SetPosition(position);
+}
+
+void zq_PickUpItem::OnTriggerEnter(Collider& other) {
+  if (IsTakenBy(other.Object())) PickUp();
+}
+
+bool zq_PickUpItem::IsTakenBy(SceneObject& visitor) const {
+  const Ref<zq_PlayerPhoton> player = visitor.Get<zq_PlayerPhoton>();
+  return visitor.tag == "Player" && player && player->isLocalPlayer();
+}
+
+void zq_PickUpItem::PickUp() {
+  if (!Manager) return;
+  InvokeLocal();
+  Audio::PlayAt(PickupSound, Object().Position());
+}
+
+void zq_PickUpItem::InvokeLocal() {
+  if (IsEnabled()) OnPickup.Raise();
+}
+
+}  // namespace tarvik
