@@ -1,5 +1,6 @@
 #include "content/game.h"
 
+#include "online/pick_ups/pick_up_settings.h"
 #include "content/art/catalog_art.h"
 #include "content/levels/garage.h"
 #include "content/levels/level.h"
@@ -46,6 +47,7 @@ void RegisterGame() {
   Drumo::AdsSettingsV2::Instance();
   GamesSettings::Instance();
   OnlineSettings::Instance();
+  PickUpSettings::Instance();
   VehicleSettings::Instance();
   Layer::SetPhysicsRules();
   RegisterResources();

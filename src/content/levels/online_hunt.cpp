@@ -1,5 +1,6 @@
 #include "content/levels/online_hunt.h"
 
+#include "content/levels/pick_ups.h"
 #include "content/levels/hunt.h"
 #include "content/screens/online/online_screen.h"
 #include "content/templates/network_player_template.h"
@@ -27,7 +28,7 @@ namespace tarvik {
 namespace {
 
 /// The ids of the views that every level has. A level's own begin at 100.
-enum SceneView { kRoomView = 1, kSpawnView };
+enum SceneView { kRoomView = 1, kSpawnView, kPickUpView };
 
 SpawnManager& AddSpawnPoints(const HuntSite& site) {
   SceneObject& root = SceneObject::Create("Spawns");
@@ -86,6 +87,7 @@ void BuildOnlineHunt(const HuntSite& site, GameController& game, ChaseCamera& ca
   room.Add<zq_ChatRoom>();
   room.Add<zq_LogTextManager>();
   BuildOnlineScreen(screen, game, room);
+  AddPickUps(kPickUpView);
 }
 
 }  // namespace tarvik

@@ -76,6 +76,15 @@ void Wound(SceneObject& root) {
   Impact(root, Color::Hex(0xa8372b, 0.6f), Color::Hex(0x7d1f18), Sounds::kImpactFlesh);
 }
 
+void Sparkle(SceneObject& root) {
+  ParticleSystem& sparks = Burst(root, 36, Color::Hex(0xffd977), {0.04f, 0.1f}, {1.5f, 3.5f}, {0.5f, 0.9f});
+  sparks.additive = true;
+  sparks.coneAngle = 55;
+  sparks.drag = 2;
+  Sound(root, Sounds::kPickUp, 5);
+  root.Add<ObjectLifetime>(1.2f);
+}
+
 void Smoke(SceneObject& root) {
   Plume(root, 9, kSoot, {0.5f, 0.8f}, {1.6f, 2.6f}).sizeOverLife = {{0, 0.7f}, {1, 3}};
 }

@@ -10,6 +10,8 @@ void MuzzleFlash(SceneObject& root);
 // Where a bullet struck, along the surface's normal.
 void Dust(SceneObject& root);
 void Wound(SceneObject& root);
+/// Where something was picked up, along its forward direction.
+void Sparkle(SceneObject& root);
 // These rise for as long as their object is active.
 void Smoke(SceneObject& root);
 void Flames(SceneObject& root);

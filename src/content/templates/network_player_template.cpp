@@ -1,5 +1,6 @@
 #include "content/templates/network_player_template.h"
 
+#include "hunt/objects/pick_up_object.h"
 #include "content/screens/online/online_screen.h"
 #include "content/sound/sounds.h"
 #include "content/templates/character_templates.h"
@@ -94,6 +95,7 @@ void BuildNetworkPlayer(SceneObject& root) {
                       AddStream(hunter, lookPoint),
                       root.Get<CapsuleController>(),
                       root.Get<CharacterMotor>()};
+  root.Add<PlayerPickUpManager>();
   zq_PlayerDamage& damage = root.Add<zq_PlayerDamage>();
   damage.player = human;
   damage.painClip = Sounds::Load(Sounds::kHurt);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "vehicles/haulage/car_pick_up_manager.h"
 #include "content/art/catalog_art.h"
 #include "content/sound/sounds.h"
 #include "content/templates/effects.h"
@@ -171,6 +172,7 @@ void BuildCar(SceneObject& root, const CarBuild& build) {
   AddHitch(manager, model);
   AddWear(manager, model);
   AddBullBar(root, size);
+  root.Add<CarPickUpManager>().car = manager;
   root.Add<Kova_PhotonNetwork>();
   root.Add<NetworkTrailer>();
   MapMarkers::MarkCar(root);

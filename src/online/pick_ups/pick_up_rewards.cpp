@@ -13,7 +13,7 @@ namespace tarvik {
 namespace {
 
 void Tell(std::string_view textId, int amount, Color color) {
-  EventManager::OnLogMessage({"", Format(Localized(textId), amount), color, true});
+  EventManager::OnLogMessage({Format(Localized(textId), amount), color, true});
 }
 
 }  // namespace

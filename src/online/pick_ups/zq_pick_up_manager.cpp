@@ -102,7 +102,8 @@ void zq_PickUpManager::Respawn(int groupIndex, double startTime) {
   if (!HasGroup(groupIndex) || !std::isfinite(startTime))
     return Log::Warning("Cannot bring back a pick-up of group {0}", groupIndex);
   const PickUpItemsGroup& group = Spawneables[groupIndex];
-  if (!group.respawn) return;
+  const int waiting = std::ranges::count(respawns, groupIndex, &RespawnTime::Group);
+  if (!group.respawn || waiting >= group.maxAmount) return;
   respawns.push_back({groupIndex, std::min(startTime, Net().NetworkTime()) + group.respawnTime});
 }
 
