@@ -1,6 +1,5 @@
 #include "content/game.h"
 
-#include "online/pick_ups/pick_up_settings.h"
 #include "content/art/catalog_art.h"
 #include "content/levels/garage.h"
 #include "content/levels/level.h"
@@ -13,6 +12,7 @@
 #include "content/templates/vehicle_templates.h"
 #include "data/catalogs/load_catalogs.h"
 #include "hunt/layers.h"
+#include "online/pick_ups/pick_up_settings.h"
 #include "online/room/online_settings.h"
 #include "platform/scene/scenes.h"
 #include "platform/vehicle/vehicle_settings.h"

@@ -1,7 +1,7 @@
 #include "content/levels/online_hunt.h"
 
-#include "content/levels/pick_ups.h"
 #include "content/levels/hunt.h"
+#include "content/levels/pick_ups.h"
 #include "content/screens/online/online_screen.h"
 #include "content/templates/network_player_template.h"
 #include "content/templates/player_template.h"

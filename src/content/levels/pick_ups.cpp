@@ -14,9 +14,9 @@
 namespace tarvik {
 namespace {
 
-constexpr float kAside = 2.8f;        ///< metres to the right of the track's middle
-constexpr float kHeight = 0.95f;      ///< metres
-constexpr float kReach = 1;           ///< metres
+constexpr float kAside = 2.8f;            ///< metres to the right of the track's middle
+constexpr float kHeight = 0.95f;          ///< metres
+constexpr float kReach = 1;               ///< metres
 constexpr float kLowestDryGround = 0.2f;  ///< metres
 constexpr Color kMoneyLight = Color::Hex(0xffb52e), kAmmoLight = Color::Hex(0x55e08a);
 
@@ -31,7 +31,8 @@ std::vector<Vec3> Places() {
   return places;
 }
 
-ManagedPickUpObject& AddItem(PickUpRewards& rewards, Vec3 place, const PickUpSettings::Group& kind) {
+ManagedPickUpObject& AddItem(PickUpRewards& rewards, Vec3 place,
+                             const PickUpSettings::Group& kind) {
   const bool isMoney = kind.type == PickUpObjectType::Money;
   SceneObject& spot = rewards.Object().AddChild(isMoney ? "Money" : "Ammo", place).SetActive(false);
   AddBeacon(spot, isMoney ? kMoneyLight : kAmmoLight);

@@ -77,7 +77,8 @@ void Wound(SceneObject& root) {
 }
 
 void Sparkle(SceneObject& root) {
-  ParticleSystem& sparks = Burst(root, 36, Color::Hex(0xffd977), {0.04f, 0.1f}, {1.5f, 3.5f}, {0.5f, 0.9f});
+  ParticleSystem& sparks =
+      Burst(root, 36, Color::Hex(0xffd977), {0.04f, 0.1f}, {1.5f, 3.5f}, {0.5f, 0.9f});
   sparks.additive = true;
   sparks.coneAngle = 55;
   sparks.drag = 2;

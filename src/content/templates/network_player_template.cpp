@@ -1,12 +1,12 @@
 #include "content/templates/network_player_template.h"
 
-#include "hunt/objects/pick_up_object.h"
 #include "content/screens/online/online_screen.h"
 #include "content/sound/sounds.h"
 #include "content/templates/character_templates.h"
 #include "content/templates/map_markers.h"
 #include "content/templates/player_template.h"
 #include "data/customization/zq_player_model.h"
+#include "hunt/objects/pick_up_object.h"
 #include "hunt/player/character_motor.h"
 #include "hunt/player/footsteps.h"
 #include "hunt/player/fps_controller.h"

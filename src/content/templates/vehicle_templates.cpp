@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "vehicles/haulage/car_pick_up_manager.h"
 #include "content/art/catalog_art.h"
 #include "content/sound/sounds.h"
 #include "content/templates/effects.h"
@@ -24,6 +23,7 @@
 #include "vehicles/damage/car_blows.h"
 #include "vehicles/damage/car_destroy_timer.h"
 #include "vehicles/damage/car_health.h"
+#include "vehicles/haulage/car_pick_up_manager.h"
 #include "vehicles/haulage/car_trunk.h"
 #include "vehicles/haulage/trailer_spawner.h"
 #include "vehicles/sync/kova_photon_network.h"

@@ -16,7 +16,7 @@ void ManagedPickUpObject::SuccessReaction() {
 void PickUpItemsGroup::Init(int groupIndex, zq_PickUpManager& manager) {
   index = groupIndex;
   pickUpManager = manager;
-  for (int id = 0; ManagedPickUpObject& item : pickUpObjects) {
+  for (int id = 0; ManagedPickUpObject & item : pickUpObjects) {
     item.GroupID = index;
     item.ID = id++;
     item.manager = manager;

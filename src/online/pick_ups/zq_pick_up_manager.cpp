@@ -50,7 +50,7 @@ void zq_PickUpManager::OnDisable() {
 }
 
 void zq_PickUpManager::OnStart() {
-  for (int index = 0; PickUpItemsGroup& group : Spawneables) group.Init(index++, *this);
+  for (int index = 0; PickUpItemsGroup & group : Spawneables) group.Init(index++, *this);
   isInit = true;
   Fill();
 }
@@ -88,7 +88,8 @@ Routine zq_PickUpManager::RemoteInit(Flags isActives) {
   } while (!isInit);
   for (size_t index = 0; index < std::min(isActives.size(), Spawneables.size()); ++index)
     Spawneables[index].SetItemsActive(isActives[index]);
-  for (const auto& [item, active] : heard) Spawneables[item.first].SetItemActive(item.second, active);
+  for (const auto& [item, active] : heard)
+    Spawneables[item.first].SetItemActive(item.second, active);
 }
 
 void zq_PickUpManager::EventManager_onPickUp(int groupID, int itemID) {

@@ -31,14 +31,17 @@ class PickUpsTest : public ProvingGroundTest {
     kinds = {{PickUpObjectType::RifleAmmo, 2, 3, kRespawnSeconds},
              {PickUpObjectType::Money, 50, 2, 0}};
     furnish = [] {
-      SceneObject::Create("Land").SetPosition(kUp * 0.25f).Add<Terrain>(
-          std::make_shared<TerrainData>(25, 25, 8.f));
+      SceneObject::Create("Land")
+          .SetPosition(kUp * 0.25f)
+          .Add<Terrain>(std::make_shared<TerrainData>(25, 25, 8.f));
       for (int i = 1; i <= 10; ++i)
         SceneObject::Create("Waypoint").SetPosition({20, 0, i * 6.f}).Add<Waypoint>();
     };
   }
 
-  static PickUpItemsGroup& Items(Group group) { return Find<zq_PickUpManager>()->Spawneables[group]; }
+  static PickUpItemsGroup& Items(Group group) {
+    return Find<zq_PickUpManager>()->Spawneables[group];
+  }
   static Flags Shown(Group group) { return Items(group).IsElementsActive(); }
   static int Count(Group group) { return std::ranges::count(Shown(group), true); }
   static ManagedPickUpObject& FirstShown(Group group) {
@@ -126,8 +129,7 @@ TEST_F(PickUpsTest, ANewcomerShowsTheMastersItemsAndFillsTheGapsAsHisHeir) {
 
   // What the master tells is already stale, and for a level with other lists.
   Take(bob, kAmmo, 0);
-  bob.Call(kView, Calls::PickUpInitState, CallTarget::Others,
-           {{1, 1, 0, 0, 1, 1, 1}, {0, 1}, {1}});
+  bob.Call(kView, Calls::PickUpInitState, CallTarget::Others, {{1, 1, 0, 0, 1, 1, 1}, {0, 1}, {1}});
   Simulate(kRespawnSeconds + 1);
   EXPECT_EQ(Shown(kAmmo), (Flags{0, 1, 0, 0, 1}));
   EXPECT_EQ(Shown(kMoney), (Flags{0, 1, 0, 0, 0}));
