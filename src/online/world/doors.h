@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "hunt/objects/interactive_object.h"
 #include "online/network/zq_photon_helper.h"
 
 namespace tarvik {
@@ -61,6 +62,13 @@ class zq_SimpleDoor : public Component {
 
   Ref<zq_DoorManagers> Manager;
   Ref<AudioSource> ASource;
+};
+
+/// Lets a hunter work the `zq_SimpleDoor` beside it with the use button.
+class DoorHandle : public InteractiveObject {
+ public:
+  bool CanInteract() const override { return true; }
+  void Interact() override { Object().Get<zq_SimpleDoor>()->Intercalate(); }
 };
 
 /// A door that moves between two poses when the player in its trigger presses F. Newcomers replay

@@ -87,7 +87,8 @@ void zq_DraggableObject::OnPlayerLeft(RoomPlayerPtr leaver) {
 void Carryable::Interact() {
   if (body->IsHeldHere()) return body->Drop();
   eyes = Camera::Main()->Object();
-  hand = body->CameraPoint = Object().Position();
+  body->CameraPoint = Object().Position();
+  hand = body->CameraPoint - eyes->Position();
   body->Take();
 }
 
@@ -98,10 +99,11 @@ void Carryable::OnFrame() {
 
   // Looking down must not press it into the ground or onto his feet.
   const Vec3 gaze = eyes->Forward();
-  const Vec3 wanted = eyes->Position() + Normalized(Horizontal(gaze)) * holdDistance +
-                      kUp * (Clamp(gaze.y, -0.4f, 0.6f) - holdDrop);
-  hand = MoveTowards(hand, wanted, handSpeed * Time::Delta());
-  body->Drag(hand);
+  const Vec3 wanted =
+      Normalized(Horizontal(gaze)) * holdDistance + kUp * (Clamp(gaze.y, -0.4f, 0.6f) - holdDrop);
+  // In an arc, so that a quick turn takes it round him rather than through him.
+  hand = Slerp(hand, wanted, handSpeed * Time::Delta());
+  body->Drag(eyes->Position() + hand);
 }
 
 }  // namespace tarvik

@@ -48,8 +48,8 @@ class zq_DraggableObject : public zq_PhotonHelper {
 class Carryable : public InteractiveObject {
  public:
   float holdDistance = 1.9f;  ///< metres ahead of his eyes
-  float holdDrop = 0.6f;      ///< metres below them
-  float handSpeed = 14;       ///< metres a second
+  float holdDrop = 0.3f;      ///< metres below them
+  float handSpeed = 8;        ///< share of its way to there that his hand covers in a second
 
   bool CanInteract() const override { return !body->isDrag || body->IsHeldHere(); }
   void Interact() override;
@@ -60,7 +60,7 @@ class Carryable : public InteractiveObject {
 
   Ref<zq_DraggableObject> body;
   Ref<SceneObject> eyes;
-  Vec3 hand = kZero;
+  Vec3 hand = kZero;  ///< from his eyes
 };
 
 }  // namespace tarvik

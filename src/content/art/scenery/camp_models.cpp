@@ -42,7 +42,7 @@ void PitchedRoof(MeshBuilder& mesh, Color color, Vec2 half, float eaves, float r
     for (int board = 0; board < kBoards; ++board) {
       const float z = half.y * (2 * (board + 0.5f) / kBoards - 1);
       mesh.Paint(color.Shaded(board % 2 ? 1 : 0.93f))
-          .Beam({half.x, eaves, z}, {0, ridge, z}, {2 * half.y / kBoards, 0.16f});
+          .Beam({half.x, eaves, z}, {0, ridge, z}, {0.16f, 2 * half.y / kBoards});
     }
   });
   mesh.Paint(kDarkWood).Cylinder({0, ridge + 0.04f, -half.y - 0.1f},
@@ -70,43 +70,147 @@ void Antlers(MeshBuilder& mesh) {
   });
 }
 
+// The hut, in metres.
+constexpr float kHutHalf = 2.9f, kHutFloor = 0.25f, kHutCeiling = 2.75f;
+constexpr float kDoorWidth = 1.3f, kDoorHeight = 2.2f;
+
+void HutWalls(SceneObject& hut, MeshBuilder& mesh) {
+  constexpr float kLogWidth = 0.38f, kRadius = 0.22f, kEnd = kHutHalf + 0.4f;
+  constexpr float kJamb = kDoorWidth / 2;
+  for (int row = 0; row < 7; ++row) {
+    const float y = 0.4f + row * kLogWidth;
+    const float gap = y < kHutFloor + kDoorHeight ? kJamb + 0.05f : 0;
+    mesh.Paint(kLog.Shaded(row % 2 ? 1 : 0.9f)).Mirrored([&] {
+      mesh.Cylinder({gap, y, kHutHalf}, {kEnd, y, kHutHalf}, kRadius, 6);
+      mesh.Cylinder({kHutHalf, y + 0.17f, -kEnd}, {kHutHalf, y + 0.17f, kEnd}, kRadius, 6);
+    });
+    mesh.Cylinder({-kEnd, y, -kHutHalf}, {kEnd, y, -kHutHalf}, kRadius, 6);
+  }
+  mesh.Paint(kDarkWood).Mirrored([&] {
+    mesh.Box({kJamb + 0.07f, kHutFloor + kDoorHeight / 2, kHutHalf}, {0.14f, kDoorHeight, 0.52f});
+    // Sills, which close the gap under the side walls.
+    mesh.Box({kHutHalf, kHutFloor + 0.1f, 0}, {0.3f, 0.2f, 2 * kHutHalf});
+  });
+  mesh.Box({0, kHutFloor + kDoorHeight + 0.08f, kHutHalf}, {kDoorWidth + 0.5f, 0.16f, 0.54f});
+
+  for (const float side : {-1, 1}) {
+    Block(hut, {0.5f, kHutCeiling, 2 * kEnd}, kRight * side * kHutHalf);
+    Block(hut, {kEnd - kJamb, kHutCeiling, 0.5f}, {side * (kEnd + kJamb) / 2, 0, kHutHalf});
+  }
+  Block(hut, {2 * kEnd, kHutCeiling, 0.5f}, -kForward * kHutHalf);
+  Block(hut, {2 * kHutHalf, 1.25f, 2 * kHutHalf + 0.5f}, kUp * kHutCeiling);
+}
+
+/// Runs `draw` at each window, facing out from the middle of the wall.
+void AtHutWindows(MeshBuilder& mesh, const std::function<void()>& draw) {
+  mesh.Mirrored([&] {
+    mesh.At({1.8f, 1.7f, kHutHalf}, kIdentity, draw);
+    mesh.At({kHutHalf, 1.7f, 0}, Euler(0, 90, 0), draw);
+  });
+}
+
+void Bunk(MeshBuilder& mesh, Color blanket) {
+  mesh.Paint(kDarkWood).Around(kUp, 2, [&] {
+    mesh.Box({0, 0.4f, 1.05f}, {1, 0.8f, 0.08f}, 0.02f);
+    mesh.Box({0.46f, 0.3f, 0}, {0.08f, 0.18f, 2.1f});
+  });
+  mesh.Paint(kBone).Box(kUp * 0.42f, {0.88f, 0.2f, 2}, 0.04f);
+  mesh.Box({0, 0.57f, -0.75f}, {0.6f, 0.14f, 0.38f}, 0.05f);
+  mesh.Paint(blanket).Box({0, 0.44f, 0.28f}, {0.94f, 0.24f, 1.42f}, 0.04f);
+}
+
+void Stove(MeshBuilder& mesh) {
+  mesh.Paint(kStone).Box(kUp * 0.04f, {1.1f, 0.08f, 1.1f}, 0.02f);
+  mesh.Paint(kIron).Lathe(
+      kZero, kUp, {{0.3f, 0.08f}, {0.24f, 0.2f}, {0.38f, 0.55f}, {0.27f, 0.95f}, {0.34f, 1}}, 8);
+  mesh.Cylinder(kUp, kUp * kHutCeiling, 0.09f, 6);
+  mesh.Paint(kBanner).Box({0, 0.55f, 0.33f}, {0.24f, 0.18f, 0.1f});
+}
+
+void HutInside(SceneObject& hut, MeshBuilder& mesh, Color blanket) {
+  constexpr int kBoards = 12;
+  constexpr float kBoardWidth = 2 * kHutHalf / kBoards;
+  for (int board = 0; board < kBoards; ++board) {
+    mesh.Paint(kPlank.Shaded(board % 2 ? 0.9f : 0.8f))
+        .Box({(board + 0.5f) * kBoardWidth - kHutHalf, kHutFloor, 0},
+             {kBoardWidth, 0.02f, 2 * kHutHalf});
+  }
+  for (const float z : {-1.6f, 0.f, 1.6f})
+    mesh.Paint(kLog).Box({0, kHutCeiling - 0.05f, z}, {2 * kHutHalf, 0.16f, 0.18f});
+
+  const Vec3 bunk{-2.1f, kHutFloor, -1.5f}, stove{1.5f, kHutFloor, -1.2f};
+  mesh.At(bunk, kIdentity, [&] { Bunk(mesh, blanket); });
+  Block(hut, {1, 0.55f, 2.2f}, bunk);
+  mesh.At(stove, Euler(0, -35, 0), [&] { Stove(mesh); });
+  Block(hut, {0.7f, 2, 0.7f}, stove);
+  mesh.Paint(kBanner.Shaded(0.75f)).Box({-0.2f, kHutFloor + 0.02f, 0}, {1.7f, 0.02f, 2.4f});
+  mesh.Paint(kBone).Box({-0.2f, kHutFloor + 0.03f, 0}, {1.2f, 0.02f, 1.9f});
+  mesh.Paint(blanket).Box({-0.2f, kHutFloor + 0.04f, 0}, {1, 0.02f, 1.7f});
+  mesh.At({-0.2f, 1.8f, 0.3f - kHutHalf}, kIdentity, [&] { Antlers(mesh); });
+}
+
+/// Its origin is at the foot of its hinges.
+void HutDoor(SceneObject& door) {
+  AddMesh(door, "Hut", [](MeshBuilder& mesh) {
+    constexpr int kBoards = 5;
+    for (int board = 0; board < kBoards; ++board) {
+      mesh.Paint(kPlank.Shaded(board % 2 ? 0.78f : 0.88f))
+          .Box({(board + 0.5f) * kDoorWidth / kBoards, kDoorHeight / 2, 0},
+               {kDoorWidth / kBoards, kDoorHeight, 0.07f});
+    }
+    for (const float y : {0.4f, kDoorHeight - 0.4f}) {
+      mesh.Paint(kDarkWood).Box({kDoorWidth / 2, y, 0}, {kDoorWidth - 0.1f, 0.15f, 0.13f});
+      mesh.Paint(kIron).Box({0.22f, y, 0}, {0.44f, 0.06f, 0.15f});
+    }
+    mesh.Paint(kDarkWood).Beam({0.12f, 0.45f, 0}, {kDoorWidth - 0.12f, kDoorHeight - 0.45f, 0},
+                               {0.12f, 0.12f});
+    mesh.Paint(kGold).Ellipsoid({kDoorWidth - 0.16f, 1, 0}, {0.055f, 0.055f, 0.13f}, 6, 4);
+  });
+  Block(door, {kDoorWidth, kDoorHeight, 0.12f}, kRight * kDoorWidth / 2.f);
+}
+
 }  // namespace
 
-void Hut(SceneObject& object, Color roof) {
-  static constexpr float kHalf = 2.9f, kLogWidth = 0.38f, kWallTop = 2.9f, kRidge = 4.9f;
-  Show(object, [=](MeshBuilder& mesh) {
-    mesh.Paint(kStone).Box(-kUp * 0.2f, {2 * kHalf + 0.3f, 0.9f, 2 * kHalf + 0.3f});
-    for (int row = 0; row < 7; ++row) {
-      const float y = 0.4f + row * kLogWidth;
-      mesh.Paint(kLog.Shaded(row % 2 ? 1 : 0.9f)).Around(kUp, 2, [&] {
-        mesh.Cylinder({-kHalf - 0.4f, y, kHalf}, {kHalf + 0.4f, y, kHalf}, 0.22f, 6);
-        mesh.Cylinder({kHalf, y + 0.17f, -kHalf - 0.4f}, {kHalf, y + 0.17f, kHalf + 0.4f}, 0.22f,
-                      6);
-      });
-    }
+SceneObject& Hut(SceneObject& object, Color roof) {
+  static constexpr float kWallTop = kHutCeiling + 0.15f, kRidge = 4.9f;
+  Show(object, [&](MeshBuilder& mesh) {
+    const Vec3 footing{2 * kHutHalf + 0.5f, 0.9f, 2 * kHutHalf + 0.5f};
+    mesh.Paint(kStone).Box(kUp * (kHutFloor - footing.y / 2), footing);
+    Block(object, footing, kUp * (kHutFloor - footing.y));
+    HutWalls(object, mesh);
+    HutInside(object, mesh, roof);
     mesh.Paint(kPlank).TaperedBox({0, (kWallTop + kRidge) / 2 - 0.15f, 0},
-                                  {2 * kHalf + 0.3f, kRidge - kWallTop, 2 * kHalf},
-                                  {0.05f, 2 * kHalf});
-    PitchedRoof(mesh, roof, {kHalf + 0.9f, kHalf + 1}, kWallTop - 0.35f, kRidge);
+                                  {2 * kHutHalf + 0.3f, kRidge - kWallTop, 2 * kHutHalf},
+                                  {0.05f, 2 * kHutHalf});
+    PitchedRoof(mesh, roof, {kHutHalf + 0.9f, kHutHalf + 1}, kWallTop - 0.35f, kRidge);
     mesh.Paint(kStone).Box({1.5f, 4.4f, -1.2f}, {0.7f, 1.9f, 0.7f}, 0.05f).Mottle(0.08f);
-    mesh.Paint(kDarkWood).Box({0, 1.3f, kHalf + 0.2f}, {1.1f, 2.1f, 0.14f});
-    mesh.Paint(kGold).Ellipsoid({0.36f, 1.25f, kHalf + 0.3f}, Vec3(0.05f), 5, 3);
-    mesh.Paint(kPlank).Box({0, 0.05f, kHalf + 0.8f}, {2.2f, 0.34f, 1.2f}, 0.03f);
-    mesh.Paint(kDarkWood).Mirrored([&] {
-      mesh.Box({1.75f, 1.7f, kHalf + 0.18f}, {1.1f, 1.05f, 0.14f});
-      mesh.Box({1.75f, 1.7f, kHalf + 0.27f}, {0.07f, 0.9f, 0.06f});
-      mesh.Box({1.75f, 1.7f, kHalf + 0.27f}, {0.9f, 0.07f, 0.06f});
-      mesh.Box({kHalf + 0.18f, 1.7f, 0}, {0.14f, 1.05f, 1.4f});
+    mesh.Paint(kPlank).Box({0, 0.05f, kHutHalf + 0.8f}, {2.2f, 0.34f, 1.2f}, 0.03f);
+    Block(object, {2.2f, 0.22f, 1.2f}, kForward * (kHutHalf + 0.8f));
+    AtHutWindows(mesh.Paint(kDarkWood), [&] {
+      mesh.Box(kZero, {1.1f, 1.05f, 0.5f});
+      mesh.Box(kZero, {0.07f, 0.9f, 0.6f});
+      mesh.Box(kZero, {0.9f, 0.07f, 0.6f});
     });
-    mesh.At({0, 3.3f, kHalf + 0.12f}, kIdentity, [&] { Antlers(mesh); });
+    mesh.At({0, 3.3f, kHutHalf + 0.12f}, kIdentity, [&] { Antlers(mesh); });
   });
   ShowGlass(object.AddChild("Windows"), "Hut", [](MeshBuilder& mesh) {
-    mesh.Mirrored([&] {
-      mesh.Box({1.75f, 1.7f, kHalf + 0.22f}, {0.88f, 0.84f, 0.1f});
-      mesh.Box({kHalf + 0.22f, 1.7f, 0}, {0.1f, 0.84f, 1.18f});
+    AtHutWindows(mesh, [&] { mesh.Box(kZero, {0.88f, 0.84f, 0.54f}); });
+  });
+  SceneObject& door = object.AddChild("Door", {-kDoorWidth / 2, kHutFloor, kHutHalf - 0.15f});
+  HutDoor(door);
+  return door;
+}
+
+void LooseCrate(SceneObject& object) {
+  static constexpr float kSize = 0.55f;
+  AddMesh(object, "Camp", [](MeshBuilder& mesh) {
+    Crate(mesh, -kUp * kSize / 2.f, kSize, 0);
+    // Bright handles, which tell it from the crates that stay where they are.
+    mesh.Paint(kBanner).Around(kUp, 4, [&] {
+      mesh.Torus({0, 0.04f, kSize / 2 + 0.01f}, kForward, 0.09f, 0.02f, 8);
     });
   });
-  Block(object, {2 * kHalf + 0.6f, 4, 2 * kHalf + 0.6f});
+  object.Add<BoxCollider>(Vec3(kSize));
 }
 
 void Tent(SceneObject& object, Color cloth) {

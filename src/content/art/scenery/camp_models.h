@@ -7,8 +7,11 @@
 /// along z, and gives it the colliders it needs.
 namespace tarvik::CampModels {
 
-/// A log cabin, whose windows glow at night.
-void Hut(SceneObject& object, Color roof);
+/// A furnished log cabin, whose windows glow at night. Gives its door, which opens by turning
+/// right.
+SceneObject& Hut(SceneObject& object, Color roof);
+/// A crate small enough to carry. Its origin is in its middle.
+void LooseCrate(SceneObject& object);
 void Tent(SceneObject& object, Color cloth);
 /// Crates and a barrel.
 void Supplies(SceneObject& object);

@@ -1,16 +1,23 @@
 #include "content/art/scenery/camp_models.h"
 #include "content/levels/world/parts.h"
 #include "content/templates/effects.h"
+#include "data/save/game_data.h"
 #include "hunt/environment/day_time_cycle.h"
 #include "hunt/layers.h"
 #include "hunt/objects/camp_fire.h"
 #include "hunt/objects/dead_hunter.h"
+#include "online/world/doors.h"
+#include "online/world/zq_draggable_object.h"
+#include "online/world/zq_sync_object.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
 #include "progression/games_services/games_settings.h"
 
 namespace tarvik {
 namespace {
+
+enum SceneView { kDoorsView = 200, kCrateView };
 
 constexpr float kWarmthRadius = 3.5f;  ///< metres
 constexpr Color kTentCloth = Color::Hex(0xd9822f);
@@ -58,9 +65,43 @@ void AddFire(SceneObject& hearth) {
   fire.onDeactivate.Add(blaze, [](SceneObject& self) { self.SetActive(false); });
 }
 
+void ShareDoor(SceneObject& leaf) {
+  AudioSource& creak = leaf.Add<AudioSource>();
+  creak.positional = true;
+  creak.maxDistance = 40;
+  zq_SimpleDoor& door = leaf.Add<zq_SimpleDoor>();
+  door.CloseAngle = leaf.EulerAngles().y;
+  door.OpenAngle = door.CloseAngle + 100;
+  door.OpenSound = Sounds::Load(Sounds::kDoor);
+  leaf.Add<DoorHandle>();
+  leaf.AddChild("Handle", kUp).SetLayer(Layer::Interactive).Add<SphereCollider>(0.1f).SetTrigger();
+
+  SceneObject& hut = leaf.Parent();
+  hut.Add<NetworkView>(kDoorsView);
+  hut.Add<zq_DoorManagers>().RegisteDoor(door);
+  Light& glow = hut.AddChild("StoveGlow", kUp * 1.5f).Add<Light>();
+  glow.color = Color::Hex(0xffc47a);
+  glow.range = 4.6f;
+  glow.intensity = 0.9f;
+}
+
+void AddLooseCrate(SceneObject& crate) {
+  CampModels::LooseCrate(crate.SetLayer(Layer::Interactive));
+  crate.Move(kUp * 0.35f);
+  crate.Add<NetworkView>(kCrateView);
+  crate.Add<Rigidbody>(8).angularDrag = 1;
+  crate.Add<zq_SyncObject>();
+  crate.Add<zq_DraggableObject>();
+  crate.Add<Carryable>();
+}
+
 void AddMainCamp(const Land& land) {
   Site camp(land, "Camp", land.ByTrack(Land::kCampAt));
-  CampModels::Hut(camp.Put("Hut", {-16, 22}, 125), land.biome.roof);
+  SceneObject& door = CampModels::Hut(camp.Put("Hut", {-16, 22}, 125), land.biome.roof);
+  if (GameData::IsOnline()) {
+    ShareDoor(door);
+    AddLooseCrate(camp.Put("LooseCrate", {-7, 22}, 25));
+  }
   CampModels::Tent(camp.Put("Tent", {-18, 10.5f}, 80), kTentCloth);
   CampModels::Supplies(camp.Put("Supplies", {-9.5f, 24}, 20));
   AddFire(camp.Put("Fire", {-9.5f, 12}, 30));
