@@ -94,6 +94,17 @@ TEST_F(GarageTest, ChoicesThatLeftTheCatalogGiveWayAndOnlinePlayEnds) {
   EXPECT_FALSE(GameData::IsOnline());
 }
 
+TEST_F(GarageTest, AnAdvertFollowsASecondAfterOnlinePlayAndNoOtherReturn) {
+  ReplaceInAsset("AdsSettings.json", "300", "0.1");
+  const auto advertShows = [] { return static_cast<bool>(FindByName("SkipAdvert")); };
+  Enter();
+  EXPECT_FALSE(StepUntil(advertShows, 2));
+  GameData::SetIsOnline(true);
+  Enter();
+  EXPECT_FALSE(StepUntil(advertShows, 0.9f));
+  EXPECT_TRUE(StepUntil(advertShows, 0.5f));
+}
+
 struct Offer {
   const char* name;
   std::vector<std::string> way;  ///< the buttons that lead to it

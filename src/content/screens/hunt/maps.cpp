@@ -43,10 +43,8 @@ GPSNavigator& AddMap(SceneObject& parent, const Level& level, float size, float 
   map.bottomRight = Corner(survey, map.minimapRect, Anchor::kBottomRight, size);
   map.topRight = Corner(survey, map.minimapRect, Anchor::kTopRight, size);
 
-  map.positionRect = Symbol(window, "Arrow", Icon::Navigate, 32).Tint(Theme::kNight);
-  Symbol(map.positionRect, "Face", Icon::Navigate, 22)
-      .Tint(Theme::kAccent)
-      .At(Anchor::kCenter, {1, 1});
+  map.positionRect = Shape(window, "Arrow", Theme::kText).Size(kMarkerSize, kMarkerSize);
+  Symbol(map.positionRect, "Icon", Icon::Navigate, 17).Tint(Theme::kNight).At(Anchor::kCenter, {-1, -1});
   map.rotationOffset.y = -kArrowSlant;
 
   const auto rim = Shape(parent, "Rim", kClear, cornerRadius).Fill(-2);
