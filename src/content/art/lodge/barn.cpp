@@ -96,8 +96,8 @@ void Logs(MeshBuilder& mesh, bool withDoor) {
 
 /// The post at a wall's end, and the beams and the slice of roof that it carries.
 void Frame(MeshBuilder& mesh) {
-  const Vec3 corner{kHalfWall, kEaves, 0}, peak{0, kPeak, kBarnReach};
-  mesh.Paint(kTimber.Shaded(0.8f)).Polygon({corner, peak, {-kHalfWall, kEaves, 0}}).AddBacks();
+  const Vec3 corner{kHalfWall, kEaves - 0.15f, 0}, peak{0, kPeak, kBarnReach};
+  mesh.Paint(kTimber.Shaded(0.8f)).Polygon({corner, peak, {-kHalfWall, corner.y, 0}}).AddBacks();
   mesh.Paint(kTimber).Cylinder({kHalfWall, 0, 0}, corner, 0.42f);
   mesh.Beam(corner, peak, {0.35f, 0.6f});
   mesh.Box({0, kEaves - 0.9f, 0.1f}, {2 * kHalfWall, 0.35f, 0.3f});

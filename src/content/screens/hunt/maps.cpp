@@ -44,7 +44,9 @@ GPSNavigator& AddMap(SceneObject& parent, const Level& level, float size, float 
   map.topRight = Corner(survey, map.minimapRect, Anchor::kTopRight, size);
 
   map.positionRect = Shape(window, "Arrow", Theme::kText).Size(kMarkerSize, kMarkerSize);
-  Symbol(map.positionRect, "Icon", Icon::Navigate, 17).Tint(Theme::kNight).At(Anchor::kCenter, {-1, -1});
+  Symbol(map.positionRect, "Icon", Icon::Navigate, 17)
+      .Tint(Theme::kNight)
+      .At(Anchor::kCenter, {-1, -1});
   map.rotationOffset.y = -kArrowSlant;
 
   const auto rim = Shape(parent, "Rim", kClear, cornerRadius).Fill(-2);
