@@ -16,7 +16,7 @@ if(TARVIK_WERROR)
 endif()
 if(TARVIK_SANITIZE)
   # The instrumentation misleads the compiler's flow analysis; the plain build keeps those warnings.
-  add_compile_options(-Og -fsanitize=address,undefined -fno-sanitize-recover=all
+  add_compile_options(-O1 -fsanitize=address,undefined -fno-sanitize-recover=all
                       -fno-omit-frame-pointer -Wno-maybe-uninitialized)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)

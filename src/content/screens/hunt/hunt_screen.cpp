@@ -127,7 +127,7 @@ void AddPopups(SceneObject& overlay) {
 
 void BuildMarker(SceneObject& root) {
   // The padding keeps a marker that waits at the screen's edge clear of the buttons.
-  const auto column = AsColumn(root).Gap(0).Pad({190, 70}).Snug().Align(Anchor::kCenter);
+  const auto column = AsColumn(root).Gap(0).Pad({125, 70}).Snug().Align(Anchor::kCenter);
   CameraTargetController& marker = root.Add<CameraTargetController>();
   marker.titleText = Label(column, "Title", {}, TextStyle::Hud);
   Symbol(column, "Pin", Icon::Marker, 34).Tint(Theme::kAccent);
