@@ -8,6 +8,7 @@
 #include "platform/core/log.h"
 #include "platform/math/random.h"
 #include "platform/physics/collider.h"
+#include "vehicles/kit/zq_vehicle_manager.h"
 
 namespace tarvik {
 namespace {
@@ -37,8 +38,13 @@ void zq_PickUpItem::OnTriggerEnter(Collider& other) {
 }
 
 bool zq_PickUpItem::IsTakenBy(SceneObject& visitor) const {
-  const Ref<zq_PlayerPhoton> player = visitor.Get<zq_PlayerPhoton>();
-  return visitor.tag == "Player" && player && player->isLocalPlayer();
+  if (visitor.tag == "Player") {
+    const Ref<zq_PlayerPhoton> player = visitor.Get<zq_PlayerPhoton>();
+    return player && player->isLocalPlayer();
+  }
+  if (!CanVehiclePickup || visitor.tag != "Vehicle") return false;
+  const Ref<zq_VehicleManager> vehicle = visitor.GetInParents<zq_VehicleManager>();
+  return vehicle && vehicle->inMyControl();
 }
 
 void zq_PickUpItem::PickUp() {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "hunt/layers.h"
+#include "online/pick_ups/zq_pick_up_item.h"
 #include "online/remote_calls.h"
 #include "online/world/zq_sync_object.h"
 #include "platform/physics/capsule_controller.h"
@@ -271,6 +272,21 @@ TEST_F(KitVehicleTest, AForceAreaPushesACarOnlyWhileItIsInside) {
   EXPECT_GT(rest.z, 8);
   Simulate(1);
   EXPECT_TRUE(Near(Position(), rest, 0.05f));
+}
+
+TEST_F(KitVehicleTest, CollectsThePickUpsThatAllowIt) {
+  Host();
+  std::vector<bool> taken;
+  for (const bool allowed : {false, true}) {
+    SceneObject& find = SceneObject::Create("Find").SetLayer(Layer::Interactive);
+    find.SetPosition(kSpot + Vec3(0, 1, allowed ? 9 : 5)).Add<SphereCollider>(1.f).SetTrigger();
+    zq_PickUpItem& item = find.Add<zq_PickUpItem>();
+    item.CanVehiclePickup = allowed;
+    item.OnPickup.Add([&taken, allowed] { taken.push_back(allowed); });
+  }
+  GetInAt(kLeftDoor);
+  Hold(Key::W, 3);
+  EXPECT_EQ(taken, std::vector{true});
 }
 
 }  // namespace
