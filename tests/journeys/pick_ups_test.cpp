@@ -12,13 +12,14 @@ namespace {
 using Message = Tester::Message;
 using Thing = Tester::Thing;
 
-/// Into a forest without animals, where every place by the track is filled.
+/// Into a forest without animals, where every place by the track is filled, and only once.
 void GoOnline(Hunter& hunter, const TestServer& server) {
   hunter.server = server.Address();
   hunter.ChangeAsset("Levels/Forest.json",
                      [](Message& level) { level["herds"] = Message::array(); });
   hunter.ChangeAsset("Hunting/PickUps.json", [](Message& settings) {
-    for (Message& group : settings["groups"]) group["shown"] = 1000;
+    for (Message& group : settings["groups"])
+      group.update({{"shown", 1000}, {"respawnSeconds", 0}});
   });
   hunter.Start();
   hunter.Tap("Hunt");
@@ -52,7 +53,6 @@ TEST(PickUpJourney, WhatOneHunterTakesIsHisAndIsGoneForTheOthersEvenIfTheyComeLa
   ASSERT_EQ(ann.TextOf("Ammo"), "5 / 15");
   FetchTheFindBy(ann, 2, "pick_up_ammo");
   EXPECT_EQ(ann.TextOf("Ammo"), "5 / 25");
-  ann.Screenshot("tmp_taken");
 
   GoOnline(bob, server);
   bob.PlayAlongside(ann);
@@ -64,8 +64,6 @@ TEST(PickUpJourney, WhatOneHunterTakesIsHisAndIsGoneForTheOthersEvenIfTheyComeLa
   EXPECT_EQ(ann.TextOf("Money/Value"), "50");
   EXPECT_EQ(bob.TextOf("Money/Value"), "0");
   EXPECT_EQ(PlacesOfFinds(bob).size(), atFirst - 2);
-  ann.AimAt(ann.FindAll("Waypoint").at(5).position + kUp*2.f);
-  ann.Screenshot("tmp_far");
 }
 
 }  // namespace

@@ -9,8 +9,9 @@ namespace tarvik {
 class AudioClip;
 class zq_PickUpManager;
 
-/// A thing that spins and hovers in a trigger until the local player, or a simple vehicle that this client controls, touches it. What taking it
-/// does, hiding it included, is whatever listens to `OnPickup`.
+/// A thing that spins and hovers in a trigger until the local player, or a simple vehicle that this
+/// client controls, touches it. What taking it does, hiding it included, is whatever listens to
+/// `OnPickup`.
 class zq_PickUpItem : public Component {
  public:
   bool Move = true;

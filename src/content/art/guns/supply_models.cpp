@@ -1,5 +1,7 @@
 #include "content/art/guns/supply_models.h"
 
+#include <cmath>
+
 #include "content/art/art_cache.h"
 #include "platform/core/format.h"
 #include "platform/render/material.h"
@@ -59,18 +61,19 @@ void Bag(MeshBuilder& mesh) {
   });
 }
 
-/// Stacked bands, each dimmer than the one below.
+/// Crossed blades that widen from a point over the find, and fade band by band.
 void Shaft(MeshBuilder& mesh) {
-  constexpr int kBands = 12;
-  constexpr float kFoot = 1.45f, kBandHeight = 0.3f;
+  constexpr int kBands = 16;
+  const auto edge = [](int band, float side) {
+    const float rise = static_cast<float>(band) / kBands;
+    return Vec3(side * 0.2f * std::sqrt(rise), 1.4f + 4 * rise, 0);
+  };
   for (int band = 0; band < kBands; ++band) {
-    const float fade = 1 - static_cast<float>(band) / kBands;
-    const float low = kFoot + band * kBandHeight, high = low + kBandHeight;
-    mesh.Paint(kWhite.Shaded(0.45f * fade)).Around(kUp, 3, [&] {
-      mesh.Polygon({{-0.09f, low, 0}, {-0.09f, high, 0}, {0.09f, high, 0}, {0.09f, low, 0}});
+    mesh.Paint(kWhite.Shaded(0.2f * (kBands - band) / kBands)).Around(kUp, 3, [&] {
+      mesh.Polygon({edge(band, -1), edge(band + 1, -1), edge(band + 1, 1), edge(band, 1)});
     });
   }
-  mesh.Paint(kWhite.Shaded(0.4f)).Torus(kUp * 0.18f, kUp, 0.7f, 0.03f, 20);
+  mesh.Paint(kWhite.Shaded(0.25f)).Torus(kUp * 0.18f, kUp, 0.7f, 0.04f, 20);
 }
 
 }  // namespace
