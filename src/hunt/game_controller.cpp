@@ -218,6 +218,8 @@ void GameController::PlayerDead() {
 void GameController::OnLocalspawn(tarvik::PlayerController& player) {
   PlayerController = player;
   trapPlacer = player.Object().Get<TrapPlacer>();
+  // Off first, so that the HUD sets itself up for the new body.
+  fpsCanvas->Object().SetActive(false);
   fpsCanvas->OnLocalSpawn(player);
   OnPlayerInCar(false);
   ShowDamage(false);

@@ -13,12 +13,17 @@ namespace tarvik {
 MeadowTest::MeadowTest() {
   RegisterGame();
   SceneObject::Create("Hub").Add<GlobalEvents>();
+  zone = AddMeadow();
+}
+
+SceneObject& MeadowTest::AddMeadow() {
   const auto flat = std::make_shared<TerrainData>(50, 50, 8.f);
   SceneObject& ground = SceneObject::Create("Ground").SetLayer(Layer::Ground);
   ground.Add<Terrain>(flat);
   ground.Add<TerrainCollider>(flat);
-  zone = SceneObject::Create("Zone").SetPosition(kMiddle);
-  zone->Add<AnimalZone>().radius = 100;
+  SceneObject& middle = SceneObject::Create("Zone").SetPosition(kMiddle);
+  middle.Add<AnimalZone>().radius = 100;
+  return middle;
 }
 
 Animal& MeadowTest::Release(std::string_view species, Vec3 offset) {

@@ -12,6 +12,8 @@ class MeadowTest : public EngineTest {
   static constexpr Vec3 kMiddle{200, 0, 200};
 
   MeadowTest();
+  /// Makes the ground, and gives the zone.
+  static SceneObject& AddMeadow();
 
   /// An animal of the shipped species in the zone, that far from the middle and facing along z.
   Animal& Release(std::string_view species, Vec3 offset = kZero);

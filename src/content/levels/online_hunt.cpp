@@ -70,6 +70,8 @@ void BuildOnlineHunt(const HuntSite& site, GameController& game, ChaseCamera& ca
   online.ReturnScene = "Garage";
   online.rewards = OnlineSettings::Instance().rewards;
   online.FPSCanvas = game.fpsCanvas;
+  // Until there is a hunter to control.
+  game.fpsCanvas->Object().SetActive(false);
   online.WorldCanvas = SceneObject::Create("NameTags").Add<Canvas>(Canvas::Space::World).Object();
   online.RoomCamera = AddRoomCamera(site);
   online.CarCamera = carCamera;

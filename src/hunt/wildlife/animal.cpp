@@ -64,7 +64,9 @@ void Animal::ListenToPeers() {
     if (CheckStageNumber(stage)) SetStage(stage);
   });
   view->On(Calls::OnShootNear, this, &Animal::OnShootNear);
-  view->On(Calls::GetAnimal, this, &Animal::GetAnimal);
+  view->On(Calls::GetAnimal, this, [this] {
+    IsDead() ? GetAnimal() : Log::Warning("A peer tried to take the living {0}", Object().name);
+  });
 }
 
 void Animal::OnEnable() {
@@ -117,6 +119,11 @@ void Animal::SetStage(int newStage) {
   currentStage = *config;
   if (logging) Log::Info("ChangeStage " + config->name);
   UpdateStage();
+}
+
+void Animal::TakeOver() {
+  if (IsIn(DEAD)) return;
+  IsDead() ? Die() : ChangeStage(currentStage->stage);
 }
 
 void Animal::UpdateStage() {
@@ -174,7 +181,7 @@ void Animal::NextStage() {
   if (logging && IsIn(ATTACK_IDLE) && attackEntity) {
     Log::Info("Next stage from ATTACK_IDLE " + attackEntity->Object().name);
   }
-  if (IsIn(EATING) && attackEntity) std::exchange(attackEntity, nullptr)->DestroyEntity();
+  if (IsIn(EATING) && attackEntity && IsInteracive()) std::exchange(attackEntity, nullptr)->DestroyEntity();
   ChangeStage(FollowingStage());
 }
 
@@ -273,10 +280,11 @@ void Animal::DoDamage(int damage, Vec3 /*velosity*/, int damagerID) {
   if (currentHealth <= 0) killerID = damagerID;
   if (!IsInteracive()) return;
 
-  if (currentHealth > 0) {
-    if (!currentStage || !IsKeptOnDamage(currentStage->stage)) ChangeStage(HIT);
-    return;
-  }
+  if (currentHealth <= 0) return Die();
+  if (!currentStage || !IsKeptOnDamage(currentStage->stage)) ChangeStage(HIT);
+}
+
+void Animal::Die() {
   ChangeStage(DEAD);
   deathTime = Time::Now() + kFallTime;
   if (const RoomPlayerPtr killer = Net().FindPlayer(killerID)) {

@@ -125,6 +125,9 @@ class Animal : public AnimalBehaviour {
   /// Enters a stage that has been decided.
   void SetStage(int newStage);
   void SetOnlineStage(int stage) { SetStage(stage); }
+  /// For a client that has just become its owner. The stage may have run out, or the animal been
+  /// killed, while nobody decided for it.
+  void TakeOver();
 
   void OnHit(AnimalHit::HitType type, int damage, Vec3 velocity) override;
   void OnHit(const Rigidbody& other) override;
@@ -169,6 +172,7 @@ class Animal : public AnimalBehaviour {
   void NextStage();
   AnimalStage FollowingStage();
   void DoDamage(int damage, Vec3 velosity, int damagerID);
+  void Die();
   void OnGunShot(GunBehaviour& gun, Vec3 position);
   void GetAnimal();
 

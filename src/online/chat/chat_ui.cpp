@@ -13,7 +13,7 @@ namespace tarvik {
 namespace {
 
 void Fill(ChatMessageHolder& holder, const ChatUI::ChatMessage& message) {
-  holder.nickname->SetText(message.player->nickname + " : ");
+  holder.nickname->SetText(zq_CoopUtils::ShownName(message.player->nickname) + " : ");
   holder.message->SetText(message.message);
 }
 

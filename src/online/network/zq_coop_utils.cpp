@@ -49,6 +49,11 @@ std::string OneLine(std::string_view text, int characters) {
   return line;
 }
 
+std::string ShownName(std::string_view nickname) {
+  constexpr int kLongestName = 20;  ///< characters
+  return OneLine(nickname, kLongestName);
+}
+
 }  // namespace zq_CoopUtils
 
 std::string zq_ColorHelper::ColorToHex(Color color) {

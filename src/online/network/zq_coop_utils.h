@@ -29,6 +29,8 @@ std::string GetGuid();
 
 /// A peer's text as one line of at most that many characters.
 std::string OneLine(std::string_view text, int characters);
+/// A player's name as others are shown it.
+std::string ShownName(std::string_view nickname);
 
 }  // namespace zq_CoopUtils
 

@@ -1,6 +1,7 @@
 #include "online/players/zq_draw_name.h"
 
 #include "hunt/events/event_manager.h"
+#include "online/network/zq_coop_utils.h"
 #include "online/room/zq_online_controller.h"
 #include "platform/render/camera.h"
 #include "platform/ui/image.h"
@@ -42,7 +43,7 @@ void zq_DrawName::OnLateFrame() {
   OffSet.y = scale + 2;
   cacheUI->SetLocalScale(Vec3(scale))
       .SetWorldPose({Target->Position() + OffSet, camera->Object().Rotation()});
-  m_Text->SetText(Object().name);
+  m_Text->SetText(zq_CoopUtils::ShownName(Object().name));
 }
 
 }  // namespace tarvik

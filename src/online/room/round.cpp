@@ -29,7 +29,10 @@ void zq_RoundTime::OnCreate() {
 }
 
 void zq_RoundTime::OnEnable() {
-  if (RoundDuration <= 0) return;
+  if (RoundDuration > 0) FindStartTime();
+}
+
+void zq_RoundTime::FindStartTime() {
   ReadStartTime();
   // A master who came to the role in mid-round keeps the clock that is running.
   if (!m_Reference && Net().IsMaster()) StartRound();
@@ -49,7 +52,7 @@ void zq_RoundTime::ReadStartTime() {
 void zq_RoundTime::OnPhysicsStep() {
   // Outside a room the network's clock stands at zero.
   if (RoundDuration <= 0 || !Net().InRoom()) return;
-  if (!m_Reference) ReadStartTime();
+  if (!m_Reference) FindStartTime();
   if (!m_Reference) return;
   if (!isFinish) Tick();
   const int seconds = static_cast<int>(std::ceil(CurrentTime));

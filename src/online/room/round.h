@@ -27,6 +27,7 @@ class zq_RoundTime : public Component {
   void OnDisable() override { isFinish = false; }
   void OnPhysicsStep() override;
 
+  void FindStartTime();
   void StartRound();
   void ReadStartTime();
   void Tick();

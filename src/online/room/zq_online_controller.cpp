@@ -113,7 +113,7 @@ RoomOptions zq_OnlineController::RoomFor(const std::string& scene) {
 }
 
 void zq_OnlineController::OnJoinRoom() {
-  if (!Net().InRoom()) return;
+  if (!Net().InRoom() || isRoundOver) return;
   StopRoutine(respawn);
   Properties::SetPlayerSpawnIndex(Net().LocalPlayer(), std::ssize(AllPlayerList()) - 1);
   Net().Flush();
@@ -146,7 +146,7 @@ void zq_OnlineController::PlayerDead() {
   // His old car is to burn, and the one he respawns with is to carry his load.
   gameController->SetCurrentCar(nullptr);
   CallAfter(kBodyStays, [body = m_Player] { NetworkDestroy(body); });
-  respawn = StartRoutine(Respawn());
+  if (!isRoundOver) respawn = StartRoutine(Respawn());
   EventManager::OnLogMessage({Format("{0} Dead", LocalName()), kYellow, false});
 }
 
@@ -189,10 +189,12 @@ void zq_OnlineController::OnLeftRoom() {
 }
 
 void zq_OnlineController::TimeGameOver() {
+  isRoundOver = true;
   StopRoutine(respawn);
   spawnManager->StopAllRoutines();
   gameController->fpsCanvas->Object().SetActive(false);
   gameController->carCanvas->Object().SetActive(false);
+  UIHolder->DeathUI->SetActive(false);
 
   const std::vector<RoomPlayerPtr>& ranking = zq_RoomController::Instance()->playerList;
   const size_t index = std::ranges::find_if(ranking, &RoomPlayer::isLocal) - ranking.begin();

@@ -79,6 +79,7 @@ class zq_OnlineController : public zq_PhotonHelper {
   Routine respawn;
   int connectTry = 0;
   bool animalsStarted = false;
+  bool isRoundOver = false;
 };
 
 /// Offers its camera to the controller as the one that name tags face.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "online/network/zq_coop_utils.h"
 #include "online/network/zq_photon_callbacks.h"
 #include "online/network/zq_photon_extensions.h"
 #include "platform/ui/text.h"
@@ -9,7 +10,7 @@
 namespace tarvik {
 
 void zq_PlayerList::GetInfo(RoomPlayerPtr player) {
-  PlayerName->SetText(player->nickname);
+  PlayerName->SetText(zq_CoopUtils::ShownName(player->nickname));
   Scores->SetText(std::to_string(zq_PhotonExtensions::GetScores(player)));
   cachePlayer = std::move(player);
 }

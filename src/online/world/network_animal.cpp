@@ -11,17 +11,19 @@ namespace tarvik {
 void NetworkAnimal::OnCreate() {
   animal = Object().Get<Animal>();
   View()->Observe(*this);
-  View()->On(Calls::SyncState, this, &NetworkAnimal::SyncState);
+  View()->OnFromOwner(Calls::SyncState, this, &NetworkAnimal::SyncState);
 }
 
 void NetworkAnimal::OnEnable() {
   if (!GameData::IsOnline() || !Net().IsConnected()) return SetEnabled(false);
-  zq_PhotonCallbacks::Instance()->OnPlayerEnter.Add(this, &NetworkAnimal::Instance_OnPlayerEnter);
+  zq_PhotonCallbacks& hub = zq_PhotonCallbacks::Instance();
+  hub.OnPlayerEnter.Add(this, &NetworkAnimal::Instance_OnPlayerEnter);
+  hub.OnMasterClientSwitchedEvent.Add(this, &NetworkAnimal::OnMasterChanged);
 }
 
 void NetworkAnimal::OnDisable() {
   if (!GameData::IsOnline()) return;
-  if (const auto hub = zq_PhotonCallbacks::Instance()) hub->OnPlayerEnter.RemoveAll(this);
+  if (const auto hub = zq_PhotonCallbacks::Instance()) hub->Forget(*this);
 }
 
 void NetworkAnimal::OnNetworkInstantiate(const NetValues& data) {
@@ -53,9 +55,15 @@ void NetworkAnimal::Instance_OnPlayerEnter(RoomPlayerPtr newPlayer) {
                animal->currentHealth, Object().Position());
 }
 
-void NetworkAnimal::SyncState(int stage, int currentHealth, Vec3 position,
-                              const MessageInfo& info) {
-  if (!View()->IsFromOwner(info) || !Animal::CheckStageNumber(stage)) return;
+void NetworkAnimal::OnMasterChanged() {
+  if (!View()->IsMine()) return;
+  // Should it pass on again, the last pose heard will be long out of date.
+  hasPose = false;
+  animal->TakeOver();
+}
+
+void NetworkAnimal::SyncState(int stage, int currentHealth, Vec3 position) {
+  if (!Animal::CheckStageNumber(stage)) return;
   animal->currentHealth = currentHealth;
   animal->SetOnlineStage(stage);
   Object().SetPosition(position);

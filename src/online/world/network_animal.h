@@ -21,7 +21,8 @@ class NetworkAnimal : public NetworkBehaviour {
   void OnReadStream(StreamReader& stream, const MessageInfo& info) override;
 
   void Instance_OnPlayerEnter(RoomPlayerPtr newPlayer);
-  void SyncState(int stage, int currentHealth, Vec3 position, const MessageInfo& info);
+  void SyncState(int stage, int currentHealth, Vec3 position);
+  void OnMasterChanged();
 
   Ref<Animal> animal;
   bool hasPose = false;  ///< the owner has said where it is

@@ -12,10 +12,30 @@
 namespace tarvik {
 namespace {
 
-/// A peer may send any four numbers as a rotation.
-Quat Unit(Quat rotation) {
-  const float length = glm::length(rotation);
-  return length > 0.5f && length < 2 ? rotation / length : kIdentity;
+/// Far beyond any level or speed, and small enough for the physics to square.
+constexpr float kLargestCoordinate = 1e5f;
+/// A float may also be a network time.
+constexpr float kLargestFloat = 1e7f;
+
+bool IsSane(Vec3 vector) {
+  return std::max({std::abs(vector.x), std::abs(vector.y), std::abs(vector.z)}) <= kLargestCoordinate;
+}
+
+bool IsSane(Quat rotation) { return std::abs(glm::length(rotation) - 1) < 0.1f; }
+
+/// The wire lets through any finite numbers, also those that are no place and no rotation.
+bool AreSane(const NetValues& values) {
+  return std::ranges::all_of(values, [](const NetValue& value) {
+    if (const auto* list = std::get_if<NetValues>(&value.content)) return AreSane(*list);
+    return IsSane(value.As<Vec3>().value_or(kZero)) && IsSane(value.As<Quat>().value_or(kIdentity)) &&
+           std::abs(value.As<float>().value_or(0)) <= kLargestFloat;
+  });
+}
+
+/// The room remembers the object whatever we do, so it is put somewhere rather than refused.
+Pose Tamed(const Pose& pose) {
+  return {IsSane(pose.position) ? pose.position : kZero,
+          IsSane(pose.rotation) ? glm::normalize(pose.rotation) : kIdentity};
 }
 
 }  // namespace
@@ -119,7 +139,7 @@ void Network::OnSpawned(const SpawnedObject& spawned) {
   Ref<NetworkView> view;
   BuildWhole([&] {
     SceneObject& object =
-        tarvik::Instantiate(recipe, {spawned.pose.position, Unit(spawned.pose.rotation)});
+        tarvik::Instantiate(recipe, Tamed(spawned.pose));
     view = object.Get<NetworkView>();
     if (!view) {
       // Peers choose the path, so only what is made for the network may come to life this way.
@@ -149,11 +169,13 @@ void Network::OnCall(int id, const std::string& name, const NetValues& arguments
   const Ref<NetworkView> view = FindView(id);
   if (!view)
     return Log::Warning("The remote call \"{0}\" is for a view that is not here: {1}", name, id);
+  if (!AreSane(arguments)) return Log::Warning("The remote call \"{0}\" holds a wild value", name);
   view->Deliver(name, arguments, info);
 }
 
 void Network::OnStream(const StreamSample& sample, const MessageInfo& info) {
-  if (const Ref<NetworkView> view = FindView(sample.view)) view->ReadStream(sample.values, info);
+  const Ref<NetworkView> view = FindView(sample.view);
+  if (view) AreSane(sample.values) ? view->ReadStream(sample.values, info) : view->ReportBadStream();
 }
 
 /// What a lost connection left standing would clash with the objects of the next room.

@@ -97,10 +97,14 @@ void NetworkView::ReadStream(const NetValues& values, const MessageInfo& info) {
     try {
       ForEachObserved([&](NetworkBehaviour& section) { section.OnReadStream(reader, info); });
     } catch (const StreamReader::Mismatch&) {
-      if (std::exchange(reportedMismatch, true)) return;
-      Log::Warning("The stream of {0} holds other values than it reads", Object().Path());
+      ReportBadStream();
     }
   });
+}
+
+void NetworkView::ReportBadStream() {
+  if (std::exchange(reportedMismatch, true)) return;
+  Log::Warning("The stream of {0} holds other values than it reads", Object().Path());
 }
 
 void NetworkView::ForEachObserved(const std::function<void(NetworkBehaviour&)>& visit) const {

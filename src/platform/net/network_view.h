@@ -120,6 +120,8 @@ class NetworkView : public Component {
   /// Nothing when there is nothing to send this tick.
   std::optional<NetValues> WriteStream();
   void ReadStream(const NetValues& values, const MessageInfo& info);
+  /// Once, since a stream goes on.
+  void ReportBadStream();
   void ForEachObserved(const std::function<void(NetworkBehaviour&)>& visit) const;
 
   int id = 0;

@@ -26,7 +26,7 @@ void VehicleManager::OnCreate() {
   Car.controller->useDamage = !GameData::IsOnline();
   if (const auto game = Find<GameController>()) Car.controller->useLights = game->enableFlashLights;
   if (SteeringWheelPoint) wheelAngles = SteeringWheelPoint->LocalEulerAngles();
-  View()->On(Calls::InAndOutEvent, this, &VehicleManager::InAndOutEvent);
+  View()->On(Calls::InAndOutEvent, this, &VehicleManager::OnSeatReported);
   View()->OnFromOwner(Calls::StopCar, this, &VehicleManager::StopCar);
 }
 
@@ -108,13 +108,16 @@ void VehicleManager::OnExit(bool byDeath) {
   Car.carDestroyTimer->SetTime(true);
 }
 
+void VehicleManager::OnSeatReported(bool getIn, const MessageInfo& info) {
+  // A driver takes the car before he gets in, but may have lost it by the time he is out.
+  if (!View()->IsFromOwner(info) && (getIn || info.senderActor != remoteDriver)) return;
+  remoteDriver = info.senderActor;
+  InAndOutEvent(getIn);
+}
+
 void VehicleManager::InAndOutEvent(bool getIn) {
-  // Of two who got in at once, the room gave the car to the later; the other steps out again.
-  if (LocalInVehicle && getIn) {
-    if (isMine()) return;
-    Player = zq_OnlineController::Instance()->m_Player->Get<PlayerController>();
-    Find<GameController>()->ExitCar();
-  }
+  // Somebody else got in at the same moment, and the room has given the car to him.
+  if (LocalInVehicle && getIn) Find<GameController>()->ExitCar();
   if (LocalInVehicle) return;
   RemoteInVehicle = getIn;
   Car.enterExit->IsOpened = !getIn;
@@ -181,6 +184,8 @@ void VehicleManager::StopCar() {
 }
 
 void VehicleManager::Vanish() {
+  // The master blows up the car of a driver who has paused.
+  if (LocalInVehicle) Find<GameController>()->PlayerDead();
   Car.rigidbody->Sleep();
   Object().SetActive(false);
   const Ref<zq_OnlineController> online = zq_OnlineController::Instance();

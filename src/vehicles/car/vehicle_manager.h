@@ -61,6 +61,7 @@ class VehicleManager : public zq_PhotonHelper {
   void OnPhysicsStep() override;
 
   void TellOthers(bool getIn);
+  void OnSeatReported(bool getIn, const MessageInfo& info);
   void InAndOutEvent(bool getIn);
   void StopCar();
   void TakeIfOwnerless();
@@ -71,6 +72,7 @@ class VehicleManager : public zq_PhotonHelper {
   void EventManager_onRemotePlayerDeath(PlayerController& player);
   void DestroyOnOwnerDeath(const RoomPlayerPtr& player);
 
+  int remoteDriver = 0;  ///< the actor number of the last who said so
   Vec3 wheelAngles = kZero;
   Ref<SceneObject> heatLook;
 };

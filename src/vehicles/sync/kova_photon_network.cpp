@@ -34,8 +34,8 @@ void Kova_PhotonNetwork::OnNetworkInstantiate(const NetValues& data) {
   car->rigidbody->SetKinematic(!isMine());
   Object().GetOrAdd<NetworkConditionManager>();
   Object().GetOrAdd<NetworkWheels>();
-  const RoomPlayerPtr player = Net().FindPlayer(owner);
-  car->trailerSpawner->SpawnTrailer(true, zq_PhotonExtensions::GetTrailerID(player));
+  const std::string trailer = zq_PhotonExtensions::GetTrailerID(Net().FindPlayer(owner));
+  if (!trailer.empty()) car->trailerSpawner->SpawnTrailer(true, trailer);
   CheckAndSetAsCurrent();
 }
 

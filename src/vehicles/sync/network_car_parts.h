@@ -30,7 +30,8 @@ class NetworkWheels : public NetworkComponent {
   void OnReadStream(StreamReader& stream, const MessageInfo& info) override;
 
   Ref<CarController> carController;
-  std::array<Quat, 4> rotations;  ///< left before right, front before rear
+  /// Left before right, front before rear.
+  std::array<Quat, 4> rotations{kIdentity, kIdentity, kIdentity, kIdentity};
   float frontY = 0, rearY = 0;
 };
 
@@ -55,7 +56,7 @@ class NetworkTrailer : public zq_PhotonHelper {
   Ref<Trailer> trailer;
   Vec3 networkPosition = kZero;
   Quat networkRotation = kIdentity;
-  std::array<Quat, 2> wheelRotations;
+  std::array<Quat, 2> wheelRotations{kIdentity, kIdentity};
 };
 
 /// Tells the others when the brake and reversing lamps change.

@@ -1,0 +1,92 @@
+#include "data/customization/zq_player_model.h"
+#include "hunt/weapons/gun_handdle.h"
+#include "hunt/weapons/weapon_spawner.h"
+#include "online/players/player_damage.h"
+#include "online/players/zq_player_animator.h"
+#include "platform/animation/animator.h"
+#include "platform/ui/text.h"
+#include "support/online_hunt_test.h"
+
+namespace tarvik {
+namespace {
+
+using Drumo::OnlineAction::HumanPlayer;
+using NetworkPlayer = OnlineHuntTest;
+
+TEST_F(NetworkPlayer, EachCopyHasItsOwnersBodyAndOneGun) {
+  Begin();
+  EXPECT_EQ(Ann().Object().Get<HumanPlayer>()->playerModel->id, "ranger");
+  const Peer bob = Admit("Bob");
+  EXPECT_EQ(bob.Body().GetInChildren<zq_PlayerModel>()->id, "tracker");
+  EXPECT_EQ(bob.Body().GetAllInChildren<zq_PlayerModel>().size(), 1);
+  EXPECT_EQ(bob.Body().GetAllInChildren<ThirdPersonWeapon>(Inactive::Include).size(), 1);
+}
+
+TEST_F(NetworkPlayer, ACopyStaysWhereItWasMadeAndThenFollowsItsStream) {
+  Begin();
+  const Vec3 ledge = kMiddle + kUp * 30.f, further = ledge + Vec3(2, 0.5f, 0);
+  const Peer bob = Admit("Bob", ledge);
+  Simulate(1);
+  EXPECT_TRUE(Near(bob.Body().Position(), ledge));
+
+  bob->Stream(bob.body, {further, kZero, further + kRight * 20.f, kIdentity, kRight * 3.f});
+  ASSERT_TRUE(StepUntil([&] { return bob.Body().Position() != ledge; }));
+  EXPECT_TRUE(Near(bob.Body().Position(), ledge + Vec3(0.2f, 0.5f, 0), 0.01f));
+  Simulate(1.5f);
+  EXPECT_TRUE(Near(bob.Body().Position(), further));
+  EXPECT_TRUE(Near(bob.Body().Forward(), kRight, 0.02f));
+}
+
+TEST_F(NetworkPlayer, ShotsAreSharedAndOnlyTheOwnerCanRaiseOrFellABody) {
+  Begin();
+  const Peer bob = Admit("Bob"), cat = Admit("Cat");
+  Simulate(2);
+  Ann().Handdle->Fire(true);
+  Simulate(0.3f);
+  EXPECT_EQ(bob->Heard(Calls::OnShoot).size(), 1);
+
+  Animator& animator = bob.Body().GetInChildren<zq_PlayerAnimator>()->ModelAnimator;
+  bob->Call(bob.body, Calls::OnShoot, CallTarget::Others);
+  cat->Call(bob.body, Calls::OnDeath, CallTarget::Others);
+  Simulate(0.9f);
+  EXPECT_TRUE(animator.GetBool("IsUsingWeapon"));
+  Simulate(0.3f);
+  EXPECT_FALSE(animator.GetBool("IsUsingWeapon") || animator.GetBool("IsDead"));
+  bob->Call(bob.body, Calls::OnDeath, CallTarget::Others);
+  Settle();
+  EXPECT_TRUE(animator.GetBool("IsDead"));
+}
+
+TEST_F(NetworkPlayer, ATagGrowsWithDistanceAndHidesFarAway) {
+  Begin();
+  const Peer bob = Admit("Bob", StartOf(0) + kForward * 50.f);
+  const SceneObject& tag = Online().WorldCanvas->Child(0);
+  EXPECT_EQ(Online().WorldCanvas->ChildCount(), 1);
+  EXPECT_TRUE(Near(tag.Position(), bob.Body().Position() + kUp * 2.75f, 0.01f));
+  EXPECT_NEAR(tag.LocalScale().x, 0.75f, 0.01f);
+  const Text& name = tag.GetInChildren<Text>();
+  EXPECT_EQ(name.Value(), "Bob");
+  Ann().Object().Move(kRight * 150.f);
+  Settle();
+  EXPECT_FALSE(name.IsEnabled());
+}
+
+TEST_F(NetworkPlayer, BlowsKillAtZeroAndSheIsBackInSevenSeconds) {
+  Begin();
+  const Peer bob = Admit("Bob");
+  const Ref<zq_PlayerDamage> damage = Ann().Object().Get<zq_PlayerDamage>();
+  for (const auto& [blow, left] : {std::pair(30, 70), {-50, 100}, {90, 10}, {30, 0}, {-50, 0}}) {
+    bob->Call(damage->View()->ViewId(), Calls::RpcDoDamage, CallTarget::AllBuffered, blow, 2, 2);
+    Settle();
+    EXPECT_EQ(damage->health, left);
+  }
+  Simulate(6.5f);
+  EXPECT_TRUE(Shown("Killed/Countdown") && !Shown("Fire"));
+  Simulate(1);
+  EXPECT_TRUE(Shown("Fire") && !Shown("Killed/Countdown") && !damage);
+  EXPECT_EQ(Ann().Object().Get<zq_PlayerDamage>()->health, 100);
+  EXPECT_EQ(FindAll<Animal>().size(), 2);
+}
+
+}  // namespace
+}  // namespace tarvik

@@ -1,0 +1,164 @@
+#include <gmock/gmock.h>
+
+#include "data/app/app_info.h"
+#include "data/save/player_info.h"
+#include "data/save/player_money.h"
+#include "hunt/events/global_events.h"
+#include "online/room/online_settings.h"
+#include "online/room/spawn_manager.h"
+#include "online/room/zq_ui_manager.h"
+#include "platform/core/application.h"
+#include "platform/scene/scenes.h"
+#include "support/online_hunt_test.h"
+
+namespace tarvik {
+namespace {
+
+namespace Properties = zq_PhotonExtensions;
+using RoomLife = OnlineHuntTest;
+
+TEST_F(RoomLife, AHunterWithoutANameOpensARoomAsAGuest) {
+  PlayerInfo::SetPlayerName("");
+  Load();
+  Simulate(0.9f);
+  EXPECT_TRUE(Shown("Connecting") && !Net().InRoom()) << "he first waits for a second try";
+
+  ASSERT_TRUE(StepUntil([] { return !Shown("Connecting"); }, 15));
+  EXPECT_THAT(Net().LocalPlayer()->nickname, testing::MatchesRegex(R"(Guest\([0-9]+\))"));
+  EXPECT_THAT(Net().CurrentRoom()->name, testing::MatchesRegex("Room [0-9]{1,4}"));
+  EXPECT_TRUE(Properties::IsMasterSpawned(Net().CurrentRoom()));
+  EXPECT_EQ(Game().CurrentCar(), Ref<Car>(CarOf(1)->Car));
+  EXPECT_EQ(FindAll<Animal>().size(), 2);
+}
+
+TEST_F(RoomLife, ARoomThatCannotBeMadeShowsTheDisconnectedPanel) {
+  // The level is the only one to draw numbers while it waits, so the room's name can be foretold.
+  Load();
+  Simulate(0.2f);
+  auto foresight = Random();
+  roomOptions.isOpen = false;
+  ConnectPlayer("Bob", VersionUtil::VersionWithotPatch())
+      .JoinOrCreateRoom(Format("Room {0}", foresight.Int(0, 10000)), roomOptions);
+
+  ASSERT_TRUE(StepUntil([] { return Shown("Disconnected").has_value(); }, 16));
+  EXPECT_FALSE(Shown("Connecting"));
+  zq_UIManager::Instance()->LeaveRoom();
+  Step(2);
+  EXPECT_EQ(Scenes::ActiveName(), "Garage");
+  EXPECT_FALSE(Net().IsConnected());
+}
+
+TEST_F(RoomLife, APausingMasterHandsOverToSomebodyWhoPlays) {
+  Begin();
+  const Peer bob = Admit("Bob"), cat = Admit("Cat");
+  const auto pause = [this](bool paused) {
+    Application::SetPaused(paused);
+    Settle();
+  };
+  for (const Peer& peer : {bob, cat}) peer->SetLocalProperties({{Properties::kIsPaused, true}});
+  Settle();
+  pause(true);
+  EXPECT_TRUE(Net().IsMaster());
+  pause(false);
+
+  cat->SetLocalProperties({{Properties::kIsPaused, false}});
+  Settle();
+  pause(true);
+  EXPECT_TRUE(cat->IsMaster());
+  EXPECT_TRUE(Properties::IsPaused(cat->FindPlayer(1)));
+}
+
+TEST_F(RoomLife, TheDeadComeBackAfterTenSecondsWithANewCar) {
+  Begin();
+  const Peer bob = Admit("Bob");
+  const Ref<VehicleManager> car = CarOf(1);
+  const Ref<SceneObject> body = Online().m_Player;
+  TakeWheel(car);
+  Settle();
+  Game().PlayerDead();
+  Simulate(5.5f);
+  EXPECT_EQ(bob->Heard(Calls::OnDeath).size(), 1);
+  EXPECT_EQ(Shown("Countdown/Value"), "5");
+  EXPECT_TRUE(body && !car->Player);
+  Simulate(4);
+  EXPECT_FALSE(body || Online().m_Player);
+
+  Simulate(1);
+  EXPECT_TRUE(Shown("Fire") && !Shown("Death") && !Ann().IsDead);
+  EXPECT_NE(CarOf(1), car);
+  EXPECT_EQ(Game().CurrentCar(), Ref<Car>(CarOf(1)->Car));
+}
+
+TEST_F(RoomLife, AnEarlyRespawnKeepsItsBodyAndAddsNoAnimals) {
+  Begin();
+  Game().PlayerDead();
+  Simulate(2);
+  zq_UIManager::Instance()->Respawn();
+  const Ref<SceneObject> body = Online().m_Player;
+  Simulate(10);
+  EXPECT_TRUE(body && body->IsActive());
+  EXPECT_EQ(FindAll<PlayerController>().size(), 1);
+  EXPECT_EQ(FindAll<Animal>().size(), 2);
+}
+
+TEST_F(RoomLife, APlayerTakesHisOwnPointThenTheSecondRowThenTheLastFreeOne) {
+  Begin();
+  const auto chosen = [](int index) {
+    return Online().spawnManager->ChoosePoint(index)->Object().Position();
+  };
+  for (const int index : {2, 18, 34, -14}) EXPECT_EQ(chosen(index), StartOf(2)) << index;
+  Admit("Bob", StartOf(2));
+  EXPECT_EQ(chosen(2), StartOf(10));
+  Admit("Cat", StartOf(10));
+  Admit("Dan", StartOf(15));
+  EXPECT_EQ(chosen(2), StartOf(14));
+}
+
+TEST_F(RoomLife, TheMasterMakesACarOnlyForTheOneWhoAsks) {
+  Begin();
+  const Peer bob = Admit("Bob");
+  const auto ask = [&](const char* id, int owner) {
+    bob->Call(Online().spawnManager->View()->ViewId(), Calls::InstantiateCar, CallTarget::Master,
+              id, kMiddle, kIdentity, owner);
+    Settle();
+    return FindAll<VehicleManager>().size();
+  };
+  EXPECT_EQ(ask("pickup", 1), 1);
+  EXPECT_EQ(ask("tank", bob.Actor()), 1);
+  EXPECT_TRUE(TakeLog("A request for a car by player 2 was dropped"));
+  EXPECT_EQ(ask("", bob.Actor()), 2);
+  EXPECT_TRUE(CarOf(bob.Actor()));
+}
+
+TEST_F(RoomLife, WithoutAStartTimeTheClockWaitsForOne) {
+  roundSeconds = 5;
+  const Peer bob = Host("Bob");
+  Begin();
+  Simulate(10);
+  EXPECT_FALSE(Shown("RoundEnd"));
+
+  bob->SetRoomProperties({{Properties::kStartTimeKey, static_cast<float>(bob->NetworkTime())}});
+  Simulate(1.5f);
+  EXPECT_EQ(Shown("RoundTime/Value"), "00:04");
+  EXPECT_TRUE(bob->CurrentRoom()->isOpen);
+  Simulate(1.5f);
+  EXPECT_FALSE(bob->CurrentRoom()->isOpen || bob->CurrentRoom()->isVisible);
+}
+
+TEST_F(RoomLife, TheRoundPaysOnceByTheSumOfTheUnloads) {
+  roundSeconds = 12;
+  Begin();
+  Admit("Bob")->SetLocalProperties({{Properties::kPlayerScores, 500}});
+  Admit("Cat")->SetLocalProperties({{Properties::kPlayerScores, 300}});
+  for (const int load : {150, 250}) GlobalEvents::OnPlayerUnloadTrunk(load);
+  ASSERT_TRUE(StepUntil([] { return Shown("RoundEnd").has_value(); }, 12));
+  zq_UIManager::Instance()->Respawn();
+  Simulate(2);
+  EXPECT_EQ(Shown("Score/Value"), "400");
+  EXPECT_EQ(Shown("Place/Value"), "2");
+  EXPECT_EQ(Shown("Money/Value"), std::to_string(400 + OnlineSettings::Instance().rewards[1]));
+  EXPECT_FALSE(Shown("Fire")) << "nobody comes back once it is over";
+}
+
+}  // namespace
+}  // namespace tarvik

@@ -1,0 +1,98 @@
+#include <algorithm>
+
+#include "hunt/events/global_events.h"
+#include "hunt/weapons/bullet.h"
+#include "support/online_hunt_test.h"
+
+namespace tarvik {
+namespace {
+
+using enum Animal::AnimalStage;
+
+class SharedAnimals : public OnlineHuntTest {
+ public:
+  SharedAnimals() { herdSize = 0; }
+
+  /// By whichever client is the master.
+  Animal& Release(RoomClient& master, const std::string& species, Vec3 position) {
+    const int view = master.Spawn("Animals/" + species, {position}, {0}, true);
+    Settle();
+    return Net().FindView(view)->Object().Get<Animal>();
+  }
+};
+
+TEST_F(SharedAnimals, AHitAfterTheKillCountsForNothingEvenBeforeTheOwnerHasSpoken) {
+  const Peer bob = Host("Bob");
+  Begin();
+  Animal& deer = Release(bob.client, "Deer", kMiddle);
+  int hits = 0;
+  GlobalEvents::onAnimalHit.Add(deer, [&hits](Animal&) { ++hits; });
+  Bullet& bullet = SceneObject::Create("Bullet").SetActive(false).Add<Bullet>();
+  bullet.SetDamage(10 * deer.maxHealth);
+  for (int shot = 0; shot < 2; ++shot) deer.Object().GetInChildren<AnimalHit>()->OnHit(bullet, kZero);
+  bob->Call(deer.View()->ViewId(), Calls::DoDamage, CallTarget::All, 500, kZero, bob.Actor());
+  Settle();
+  EXPECT_FALSE(deer.IsIn(DEAD));
+  EXPECT_EQ(hits, 1);
+  EXPECT_EQ(bob->Heard(Calls::DoDamage).size(), 2) << "hers and his own";
+  EXPECT_TRUE(deer.CanInteract());
+}
+
+TEST_F(SharedAnimals, OnlyADeadAnimalCanBeTakenAndNoKillClaimedForAnother) {
+  Begin();
+  const Peer bob = Admit("Bob");
+  const Ref<Animal> deer = Release(Net(), "Deer", kMiddle + kRight * 60.f);
+  const int view = deer->View()->ViewId();
+  bob->Call(view, Calls::GetAnimal, CallTarget::All);
+  bob->Call(view, Calls::SetStage, CallTarget::All, static_cast<int>(DEAD));
+  Settle();
+  ASSERT_TRUE(deer && !deer->IsIn(DEAD));
+
+  bob->Call(view, Calls::DoDamage, CallTarget::All, deer->maxHealth, kZero, 1);
+  Settle();
+  EXPECT_TRUE(deer->IsIn(DEAD) && !deer->CanInteract());
+  bob->Call(view, Calls::GetAnimal, CallTarget::All);
+  Settle();
+  EXPECT_FALSE(deer || bob->objects.contains(view));
+}
+
+TEST_F(SharedAnimals, EatenPreyLeavesTheWholeRoom) {
+  Begin();
+  const Peer bob = Admit("Bob", StartOf(5));
+  Animal& hare = Release(Net(), "Hare", kMiddle);
+  hare.useOverlap = false;
+  hare.currentHealth = 1;
+  const int view = hare.View()->ViewId();
+  Release(Net(), "Wolf", kMiddle + kRight * 4.f).attackChance = 1;
+  ASSERT_TRUE(bob->objects.contains(view));
+  EXPECT_TRUE(StepUntil([&] { return !bob->objects.contains(view); }, 40));
+  EXPECT_EQ(FindAll<Animal>().size(), 1);
+}
+
+TEST_F(SharedAnimals, AWolfBitesAPeerThroughHisOwnClient) {
+  Begin();
+  const Peer bob = Admit("Bob");
+  Animal& wolf = Release(Net(), "Wolf", kMiddle + kRight * 8.f);
+  wolf.attackChance = 1;
+  ASSERT_TRUE(StepUntil([&] { return !bob->Heard(Calls::DoDamageToPlayer).empty(); }));
+  EXPECT_EQ(bob->Heard(Calls::DoDamageToPlayer)[0], std::tuple(wolf.attackDamage, wolf.View()->ViewId()));
+  EXPECT_EQ(Ann().health, Ann().maxHealth);
+}
+
+TEST_F(SharedAnimals, TheNextMasterCarriesOnWhatASilentOneLeftUndecided) {
+  const Peer bob = Host("Bob");
+  Begin();
+  Animal& living = Release(bob.client, "Deer", kMiddle);
+  Animal& shot = Release(bob.client, "Deer", kMiddle + kRight * 50.f);
+  bob->Call(living.View()->ViewId(), Calls::SetStage, CallTarget::All, static_cast<int>(HIT));
+  shot.ApplyDamage(shot.maxHealth, kZero, true);
+  Simulate(5);
+  ASSERT_TRUE(living.IsIn(HIT) && !shot.IsIn(DEAD));
+
+  bob->Disconnect();
+  EXPECT_TRUE(StepUntil([&] { return shot.IsIn(DEAD) && living.IsIn(ESCAPE); }));
+  EXPECT_TRUE(shot.CanInteract());
+}
+
+}  // namespace
+}  // namespace tarvik

@@ -1,0 +1,86 @@
+#include "data/save/player_info.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/vehicle/trailer.h"
+#include "support/online_hunt_test.h"
+#include "vehicles/car/kova_enter_exit_car.h"
+#include "vehicles/damage/car_health.h"
+
+namespace tarvik {
+namespace {
+
+class SharedCar : public OnlineHuntTest {
+ public:
+  SharedCar() {
+    PlayerInfo::SetCurrentTrailer("cart");
+    Begin();
+    car = CarOf(1);
+    view = car->View()->ViewId();
+  }
+
+  void Seat(const Peer& peer, bool getIn) {
+    if (getIn) peer->RequestOwnership(view);
+    peer->Call(peer.body, Calls::NetworkCarEvent, CallTarget::Others, getIn, view, true);
+    peer->Call(view, Calls::InAndOutEvent, CallTarget::OthersBuffered, getIn);
+  }
+
+  Ref<VehicleManager> car;
+  int view = 0;
+};
+
+TEST_F(SharedCar, ADriverWhoVanishesLeavesACarThatStandsAndCanBeTaken) {
+  const Peer bob = Admit("Bob");
+  const Vec3 parked = car->Object().Position();
+  Seat(bob, true);
+  Simulate(1);
+  EXPECT_TRUE(bob.Body().IsUnder(car->Object()));
+  EXPECT_FALSE(car->Car.enterExit->IsOpened);
+
+  bob->Disconnect();
+  ASSERT_TRUE(StepUntil([] { return Net().Players().size() == 1; }));
+  Simulate(2);
+  EXPECT_TRUE(Near(car->Object().Position(), parked, 0.3f));
+  EXPECT_TRUE(Near(Find<Trailer>()->Object().LocalPosition(), kZero, 0.1f));
+  TakeWheel(car);
+  Settle();
+  EXPECT_TRUE(car->IsPlayerIn());
+}
+
+TEST_F(SharedCar, OfTwoWhoGetInAtOnceSheGivesWayAndItIsFreeWhenHeLeaves) {
+  const Peer bob = Admit("Bob");
+  TakeWheel(car);
+  Step();
+  Seat(bob, true);
+  Settle();
+  EXPECT_FALSE(Game().IsPlayerInCar());
+  EXPECT_TRUE(Shown("Fire") && car->RemoteInVehicle);
+  EXPECT_EQ(car->Player, bob.Body().Get<PlayerController>());
+  Seat(bob, false);
+  Settle();
+  EXPECT_TRUE(car->Car.enterExit->IsOpened && !car->Player);
+}
+
+TEST_F(SharedCar, NobodyElseCanUnlockIt) {
+  const Peer bob = Admit("Bob");
+  car->Car.enterExit->OpenCloseCar(Ann());
+  bob->Call(view, Calls::SetCarOpened, CallTarget::All, true);
+  bob->Call(view, Calls::InAndOutEvent, CallTarget::Others, false);
+  Settle();
+  EXPECT_FALSE(car->Car.enterExit->IsOpened);
+}
+
+TEST_F(SharedCar, AWreckKillsItsDriverAndLeavesTheRoom) {
+  const Peer bob = Admit("Bob");
+  TakeWheel(car);
+  CarHealth& health = car->Object().Get<CarHealth>();
+  health.Damage(100);
+  EXPECT_EQ(health.Health, 155);
+  health.Damage(400);
+  EXPECT_TRUE(Ann().IsDead);
+  Simulate(4.2f);
+  EXPECT_FALSE(car || bob->objects.contains(view));
+  Simulate(6);
+  EXPECT_TRUE(Shown("Fire"));
+}
+
+}  // namespace
+}  // namespace tarvik
