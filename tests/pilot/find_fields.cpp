@@ -9,6 +9,7 @@
 #include "hunt/player/player_controller.h"
 #include "hunt/weapons/gun_v2.h"
 #include "hunt/wildlife/animal.h"
+#include "online/room/zq_online_controller.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/terrain.h"
 #include "platform/render/texture.h"
@@ -44,6 +45,14 @@ Fields DescribeAnimal(Animal& animal) {
           {"aboveGround", position.y - Terrain::Active()->HeightAt(position)}};
 }
 
+Fields DescribeRoom(zq_OnlineController& /*controller*/) {
+  const std::shared_ptr<const Room> room = Net().CurrentRoom();
+  return {{"room", room ? room->name : ""},
+          {"open", room && room->isOpen},
+          {"players", Net().Players().size()},
+          {"master", Net().IsMaster()}};
+}
+
 Fields DescribeCar(VehicleManager& manager) {
   const Car& car = manager.Car;
   return {{"own", !Net().IsConnected() || manager.IsLocalSpawn()},
@@ -64,6 +73,7 @@ const std::vector<Describer>& Describers() {
   static const std::vector<Describer> kTable = {
       Row<Animal>(DescribeAnimal),
       Row<VehicleManager>(DescribeCar),
+      Row<zq_OnlineController>(DescribeRoom),
       Row<PlayerController>([](PlayerController& player) -> Fields {
         return {{"health", player.health}, {"local", player.IsLocal}, {"dead", player.IsDead}};
       }),

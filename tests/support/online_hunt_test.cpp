@@ -56,7 +56,8 @@ void OnlineHuntTest::Begin() {
 
 ScriptedPlayer& OnlineHuntTest::Equip(const std::string& nickname) {
   ScriptedPlayer& player = ConnectPlayer(nickname, VersionUtil::VersionWithotPatch());
-  player.SetLocalProperties({{Properties::kModelNumber, "tracker"}, {Properties::kGunID, "shotgun"}});
+  player.SetLocalProperties(
+      {{Properties::kModelNumber, "tracker"}, {Properties::kGunID, "shotgun"}});
   return player;
 }
 

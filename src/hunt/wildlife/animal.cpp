@@ -181,7 +181,8 @@ void Animal::NextStage() {
   if (logging && IsIn(ATTACK_IDLE) && attackEntity) {
     Log::Info("Next stage from ATTACK_IDLE " + attackEntity->Object().name);
   }
-  if (IsIn(EATING) && attackEntity && IsInteracive()) std::exchange(attackEntity, nullptr)->DestroyEntity();
+  if (IsIn(EATING) && attackEntity && IsInteracive())
+    std::exchange(attackEntity, nullptr)->DestroyEntity();
   ChangeStage(FollowingStage());
 }
 

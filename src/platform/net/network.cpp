@@ -18,7 +18,8 @@ constexpr float kLargestCoordinate = 1e5f;
 constexpr float kLargestFloat = 1e7f;
 
 bool IsSane(Vec3 vector) {
-  return std::max({std::abs(vector.x), std::abs(vector.y), std::abs(vector.z)}) <= kLargestCoordinate;
+  return std::max({std::abs(vector.x), std::abs(vector.y), std::abs(vector.z)}) <=
+         kLargestCoordinate;
 }
 
 bool IsSane(Quat rotation) { return std::abs(glm::length(rotation) - 1) < 0.1f; }
@@ -27,7 +28,8 @@ bool IsSane(Quat rotation) { return std::abs(glm::length(rotation) - 1) < 0.1f; 
 bool AreSane(const NetValues& values) {
   return std::ranges::all_of(values, [](const NetValue& value) {
     if (const auto* list = std::get_if<NetValues>(&value.content)) return AreSane(*list);
-    return IsSane(value.As<Vec3>().value_or(kZero)) && IsSane(value.As<Quat>().value_or(kIdentity)) &&
+    return IsSane(value.As<Vec3>().value_or(kZero)) &&
+           IsSane(value.As<Quat>().value_or(kIdentity)) &&
            std::abs(value.As<float>().value_or(0)) <= kLargestFloat;
   });
 }
@@ -138,8 +140,7 @@ void Network::OnSpawned(const SpawnedObject& spawned) {
   if (!recipe) return Log::Warning("No template has the path \"{0}\"", spawned.templatePath);
   Ref<NetworkView> view;
   BuildWhole([&] {
-    SceneObject& object =
-        tarvik::Instantiate(recipe, Tamed(spawned.pose));
+    SceneObject& object = tarvik::Instantiate(recipe, Tamed(spawned.pose));
     view = object.Get<NetworkView>();
     if (!view) {
       // Peers choose the path, so only what is made for the network may come to life this way.
@@ -175,7 +176,8 @@ void Network::OnCall(int id, const std::string& name, const NetValues& arguments
 
 void Network::OnStream(const StreamSample& sample, const MessageInfo& info) {
   const Ref<NetworkView> view = FindView(sample.view);
-  if (view) AreSane(sample.values) ? view->ReadStream(sample.values, info) : view->ReportBadStream();
+  if (view)
+    AreSane(sample.values) ? view->ReadStream(sample.values, info) : view->ReportBadStream();
 }
 
 /// What a lost connection left standing would clash with the objects of the next room.

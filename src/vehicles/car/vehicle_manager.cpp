@@ -117,7 +117,12 @@ void VehicleManager::OnSeatReported(bool getIn, const MessageInfo& info) {
 
 void VehicleManager::InAndOutEvent(bool getIn) {
   // Somebody else got in at the same moment, and the room has given the car to him.
-  if (LocalInVehicle && getIn) Find<GameController>()->ExitCar();
+  if (LocalInVehicle && getIn) {
+    Find<GameController>()->ExitCar();
+    for (zq_PlayerCar& seat : FindAll<zq_PlayerCar>()) {
+      if (seat.IsInVehicle() && seat.Vehicle == this) Player = seat.Player;
+    }
+  }
   if (LocalInVehicle) return;
   RemoteInVehicle = getIn;
   Car.enterExit->IsOpened = !getIn;

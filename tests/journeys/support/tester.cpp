@@ -1,6 +1,7 @@
 #include "journeys/support/tester.h"
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <utility>
@@ -71,6 +72,12 @@ void Tester::Quit() {
   EXPECT_EQ(pilot->Errors().find("exception: "), std::string::npos) << pilot->Errors();
   pilot.reset();
   utcSeconds += std::exchange(framesPlayed, 0) / kFramesPerSecond + 1;
+}
+
+void Tester::Kill() {
+  ReadLog();
+  pilot->Signal(SIGKILL);
+  pilot.reset();
 }
 
 void Tester::Restart(const std::string& scene) {

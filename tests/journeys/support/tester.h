@@ -65,6 +65,8 @@ class Tester {
   void Start(const std::string& scene = "");
   /// Ends the game, which must go cleanly.
   void Quit();
+  /// Ends the process without warning, as a flat battery would.
+  void Kill();
   /// Starts again on the same save, with the calendar as far on as has been played.
   void Restart(const std::string& scene = "");
   /// From now on these two share their time: whenever one steps, so does the other.

@@ -60,7 +60,8 @@ TEST_F(Talk, WhatPeersWriteIsShownAsOneShortLineWithoutMarkup) {
       ++places[text.Object().name];
       EXPECT_FALSE(text.markup) << text.Object().Path();
       EXPECT_EQ(text.Value().find('\n'), std::string::npos) << text.Object().Path();
-      EXPECT_LE(text.Value().size(), text.Object().name == "Text" ? 120 : 26) << text.Object().Path();
+      EXPECT_LE(text.Value().size(), text.Object().name == "Text" ? 120 : 26)
+          << text.Object().Path();
     }
   }
   // The tag and the scores, the chat's preview and its list, and the log.

@@ -28,8 +28,9 @@ TEST_F(SharedAnimals, AHitAfterTheKillCountsForNothingEvenBeforeTheOwnerHasSpoke
   int hits = 0;
   GlobalEvents::onAnimalHit.Add(deer, [&hits](Animal&) { ++hits; });
   Bullet& bullet = SceneObject::Create("Bullet").SetActive(false).Add<Bullet>();
-  bullet.SetDamage(10 * deer.maxHealth);
-  for (int shot = 0; shot < 2; ++shot) deer.Object().GetInChildren<AnimalHit>()->OnHit(bullet, kZero);
+  bullet.damage = 10 * deer.maxHealth;
+  for (int shot = 0; shot < 2; ++shot)
+    deer.Object().GetInChildren<AnimalHit>()->OnHit(bullet, kZero);
   bob->Call(deer.View()->ViewId(), Calls::DoDamage, CallTarget::All, 500, kZero, bob.Actor());
   Settle();
   EXPECT_FALSE(deer.IsIn(DEAD));
@@ -75,7 +76,8 @@ TEST_F(SharedAnimals, AWolfBitesAPeerThroughHisOwnClient) {
   Animal& wolf = Release(Net(), "Wolf", kMiddle + kRight * 8.f);
   wolf.attackChance = 1;
   ASSERT_TRUE(StepUntil([&] { return !bob->Heard(Calls::DoDamageToPlayer).empty(); }));
-  EXPECT_EQ(bob->Heard(Calls::DoDamageToPlayer)[0], std::tuple(wolf.attackDamage, wolf.View()->ViewId()));
+  EXPECT_EQ(bob->Heard(Calls::DoDamageToPlayer)[0],
+            std::tuple(wolf.attackDamage, wolf.View()->ViewId()));
   EXPECT_EQ(Ann().health, Ann().maxHealth);
 }
 

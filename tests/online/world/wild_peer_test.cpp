@@ -65,19 +65,21 @@ class WildPeer : public OnlineHuntTest {
     for (NetworkView& view : FindAll<NetworkView>()) views.push_back(view.ViewId());
     // Those that may rightly end their object come last.
     std::apply([&](auto... call) { (Abuse(peer, call), ...); },
-               std::tuple(SetStage, OnShootNear, TrapAcive, DoDamageToPlayer, OnShoot, OnAim, OnReload,
-                          OnFlashlightStateChange, NetworkCarEvent, NetworkKitCarEvent, RpcPassengerEvent,
-                          InAndOutEvent, NewOwner, SetCarOpened, InstantiateCar, SyncHealth, SetTimeRemote,
-                          SetTimeRemoteForNewcomer, InitialSync, GetOriginTransform, Brake, BackLights, Lights,
-                          LeftBlinker, RightBlinker, EmergencyLights, HornSounds, PickUpStateChange,
-                          PickUpInitState, Respawn, RpcDoorState, RpcAllDoorState, DoorEvent, RpcDraggable,
-                          RpcInvokeEvent, Chat, RpcSyncMessage, SyncState, DoDamage, GetAnimal, OnCarDamage,
+               std::tuple(SetStage, OnShootNear, TrapAcive, DoDamageToPlayer, OnShoot, OnAim,
+                          OnReload, OnFlashlightStateChange, NetworkCarEvent, NetworkKitCarEvent,
+                          RpcPassengerEvent, InAndOutEvent, NewOwner, SetCarOpened, InstantiateCar,
+                          SyncHealth, SetTimeRemote, SetTimeRemoteForNewcomer, InitialSync,
+                          GetOriginTransform, Brake, BackLights, Lights, LeftBlinker, RightBlinker,
+                          EmergencyLights, HornSounds, PickUpStateChange, PickUpInitState, Respawn,
+                          RpcDoorState, RpcAllDoorState, DoorEvent, RpcDraggable, RpcInvokeEvent,
+                          Chat, RpcSyncMessage, SyncState, DoDamage, GetAnimal, OnCarDamage,
                           SetVehicleHealth, StopCar, RpcDoDamage, OnDeath, BotDead));
   }
 
   /// Sends a stream of the right form, with each of these in the places of its kind.
   void AbuseStream(const Peer& peer, int view, std::string_view form) {
-    for (const NetValues& wild : Combinations({Extremes<Vec3>(), Extremes<Quat>(), {kHuge, -9e6f}})) {
+    for (const NetValues& wild :
+         Combinations({Extremes<Vec3>(), Extremes<Quat>(), {kHuge, -9e6f}})) {
       NetValues values;
       for (const char kind : form) values.push_back(wild[std::string_view("vqf").find(kind)]);
       peer->Stream(view, values);
@@ -113,17 +115,19 @@ TEST_F(WildPeer, TheMasterOutlastsAGuestWhoSendsEveryCallWrongly) {
   const Peer bob = Admit("Bob");
   AbuseStream(bob, bob.body, "vvvqv");
   AbuseEveryCall(bob);
-  EXPECT_TRUE(TakeLog("has no handler") && TakeLog("holds a wild value") && TakeLog("there is no car"));
+  EXPECT_TRUE(TakeLog("has no handler") && TakeLog("holds a wild value") &&
+              TakeLog("there is no car"));
   ExpectTheHuntToGoOn();
 }
 
 TEST_F(WildPeer, AGuestOutlastsAMasterWhoDoesTheSameToAllThatHeOwns) {
   const Peer bob = Host("Bob");
   Begin();
-  bob->SetLocalProperties({{Properties::kTrailerID, "cart"},
-                           {Properties::kGunSkinID, INT_MAX},
-                           {Properties::kPlayerCustomization, std::vector{INT_MIN, INT_MAX, 9, 9, 9}},
-                           {Properties::kPlayerScores, "many"}});
+  bob->SetLocalProperties(
+      {{Properties::kTrailerID, "cart"},
+       {Properties::kGunSkinID, INT_MAX},
+       {Properties::kPlayerCustomization, std::vector{INT_MIN, INT_MAX, 9, 9, 9}},
+       {Properties::kPlayerScores, "many"}});
   bob->SetRoomProperties({{Properties::kStartTimeKey, kHuge}});
   const Pose nowhere{Vec3(kHuge), Quat(0, 0, 0, 0)};
   bob->Spawn(kNetworkPlayer, nowhere);

@@ -7,7 +7,8 @@
 #include "online/room/online_settings.h"
 #include "online/room/spawn_manager.h"
 #include "online/room/zq_ui_manager.h"
-#include "platform/core/application.h"
+#include "platform/input/input_feed.h"
+#include "platform/math/random.h"
 #include "platform/scene/scenes.h"
 #include "support/online_hunt_test.h"
 
@@ -15,9 +16,9 @@ namespace tarvik {
 namespace {
 
 namespace Properties = zq_PhotonExtensions;
-using RoomLife = OnlineHuntTest;
+using OnlineRound = OnlineHuntTest;
 
-TEST_F(RoomLife, AHunterWithoutANameOpensARoomAsAGuest) {
+TEST_F(OnlineRound, AHunterWithoutANameOpensARoomAsAGuest) {
   PlayerInfo::SetPlayerName("");
   Load();
   Simulate(0.9f);
@@ -31,7 +32,7 @@ TEST_F(RoomLife, AHunterWithoutANameOpensARoomAsAGuest) {
   EXPECT_EQ(FindAll<Animal>().size(), 2);
 }
 
-TEST_F(RoomLife, ARoomThatCannotBeMadeShowsTheDisconnectedPanel) {
+TEST_F(OnlineRound, ARoomThatCannotBeMadeShowsTheDisconnectedPanel) {
   // The level is the only one to draw numbers while it waits, so the room's name can be foretold.
   Load();
   Simulate(0.2f);
@@ -48,11 +49,11 @@ TEST_F(RoomLife, ARoomThatCannotBeMadeShowsTheDisconnectedPanel) {
   EXPECT_FALSE(Net().IsConnected());
 }
 
-TEST_F(RoomLife, APausingMasterHandsOverToSomebodyWhoPlays) {
+TEST_F(OnlineRound, APausingMasterHandsOverToSomebodyWhoPlays) {
   Begin();
   const Peer bob = Admit("Bob"), cat = Admit("Cat");
   const auto pause = [this](bool paused) {
-    Application::SetPaused(paused);
+    InputFeed::Pause(paused);
     Settle();
   };
   for (const Peer& peer : {bob, cat}) peer->SetLocalProperties({{Properties::kIsPaused, true}});
@@ -68,7 +69,7 @@ TEST_F(RoomLife, APausingMasterHandsOverToSomebodyWhoPlays) {
   EXPECT_TRUE(Properties::IsPaused(cat->FindPlayer(1)));
 }
 
-TEST_F(RoomLife, TheDeadComeBackAfterTenSecondsWithANewCar) {
+TEST_F(OnlineRound, TheDeadComeBackAfterTenSecondsWithANewCar) {
   Begin();
   const Peer bob = Admit("Bob");
   const Ref<VehicleManager> car = CarOf(1);
@@ -89,7 +90,7 @@ TEST_F(RoomLife, TheDeadComeBackAfterTenSecondsWithANewCar) {
   EXPECT_EQ(Game().CurrentCar(), Ref<Car>(CarOf(1)->Car));
 }
 
-TEST_F(RoomLife, AnEarlyRespawnKeepsItsBodyAndAddsNoAnimals) {
+TEST_F(OnlineRound, AnEarlyRespawnKeepsItsBodyAndAddsNoAnimals) {
   Begin();
   Game().PlayerDead();
   Simulate(2);
@@ -101,7 +102,7 @@ TEST_F(RoomLife, AnEarlyRespawnKeepsItsBodyAndAddsNoAnimals) {
   EXPECT_EQ(FindAll<Animal>().size(), 2);
 }
 
-TEST_F(RoomLife, APlayerTakesHisOwnPointThenTheSecondRowThenTheLastFreeOne) {
+TEST_F(OnlineRound, APlayerTakesHisOwnPointThenTheSecondRowThenTheLastFreeOne) {
   Begin();
   const auto chosen = [](int index) {
     return Online().spawnManager->ChoosePoint(index)->Object().Position();
@@ -114,7 +115,7 @@ TEST_F(RoomLife, APlayerTakesHisOwnPointThenTheSecondRowThenTheLastFreeOne) {
   EXPECT_EQ(chosen(2), StartOf(14));
 }
 
-TEST_F(RoomLife, TheMasterMakesACarOnlyForTheOneWhoAsks) {
+TEST_F(OnlineRound, TheMasterMakesACarOnlyForTheOneWhoAsks) {
   Begin();
   const Peer bob = Admit("Bob");
   const auto ask = [&](const char* id, int owner) {
@@ -130,7 +131,7 @@ TEST_F(RoomLife, TheMasterMakesACarOnlyForTheOneWhoAsks) {
   EXPECT_TRUE(CarOf(bob.Actor()));
 }
 
-TEST_F(RoomLife, WithoutAStartTimeTheClockWaitsForOne) {
+TEST_F(OnlineRound, WithoutAStartTimeTheClockWaitsForOne) {
   roundSeconds = 5;
   const Peer bob = Host("Bob");
   Begin();
@@ -145,7 +146,7 @@ TEST_F(RoomLife, WithoutAStartTimeTheClockWaitsForOne) {
   EXPECT_FALSE(bob->CurrentRoom()->isOpen || bob->CurrentRoom()->isVisible);
 }
 
-TEST_F(RoomLife, TheRoundPaysOnceByTheSumOfTheUnloads) {
+TEST_F(OnlineRound, TheRoundPaysOnceByTheSumOfTheUnloads) {
   roundSeconds = 12;
   Begin();
   Admit("Bob")->SetLocalProperties({{Properties::kPlayerScores, 500}});
