@@ -1,8 +1,7 @@
 #include "hunt/player/footsteps.h"
 
-#include <algorithm>
-
 #include "hunt/player/character_motor.h"
+#include "hunt/utility/surface_helpers.h"
 #include "platform/audio/audio_source.h"
 #include "platform/math/random.h"
 #include "platform/physics/terrain.h"
@@ -23,9 +22,8 @@ void Footsteps::OnPhysicsStep() {
 std::shared_ptr<AudioClip> Footsteps::StepHere() const {
   const Ref<Terrain> terrain = Terrain::Active();
   if (!terrain || terrain->data->Textures().empty()) return step;
-  const std::vector<float> weights = terrain->WeightsAt(Object().Position());
-  const auto special = stepsOn.find(
-      terrain->data->Textures()[std::ranges::max_element(weights) - weights.begin()].name);
+  const int cover = TerrainSurface::GetMainTexture(Object().Position());
+  const auto special = stepsOn.find(terrain->data->Textures()[cover].name);
   return special == stepsOn.end() ? step : special->second;
 }
 

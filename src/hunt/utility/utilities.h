@@ -31,6 +31,18 @@ std::shared_ptr<T> GetOrCreateScriptableAsset(std::string_view /*path*/) {
 
 }  // namespace Utilities
 
+namespace EditorLogger {
+
+/// Only an editor would show it.
+inline void Log(std::string_view /*log*/) {}
+
+}  // namespace EditorLogger
+
+/// A heading between settings in an editor.
+struct SeparatorAttribute {
+  std::string title;
+};
+
 namespace ListExtensions {
 
 /// Throws for an empty list.

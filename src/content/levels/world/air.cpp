@@ -18,11 +18,11 @@ constexpr float kSunset = 0.17f, kBroadDay = 0.52f;
 
 void SetColors(DayTimeCycle& day, const Biome& biome) {
   // Snow gives back far more of the moon.
-  const Color moonlight = Color::Hex(0x4c62a0).Shaded(biome.snows ? 0.72f : 1);
+  const Color moonlight = Color::Hex(0x42568e).Shaded(biome.snows ? 0.72f : 1);
   day.nightDayColor = {{0, moonlight},
                        {0.09f, Color::Hex(0x8a76a8)},
-                       {kSunset + 0.03f, Color::Hex(0xf0a684)},
-                       {0.33f, Color::Hex(0xffd2a0)},
+                       {kSunset + 0.03f, Color::Hex(0xf2ac98)},
+                       {0.33f, Color::Hex(0xffdcb4)},
                        {kBroadDay, biome.sunlight}};
   day.nightDayFogColor = {{0, Color::Hex(0x17213c)},
                           {0.09f, Color::Hex(0x5c4c78)},
@@ -31,10 +31,12 @@ void SetColors(DayTimeCycle& day, const Biome& biome) {
                           {kBroadDay, biome.haze}};
   day.fogDensityCurve = {{0, 1.8f}, {kSunset, 1.25f}, {kBroadDay, 1}};
   day.fogScale = biome.fogDensity;
-  day.minIntensity = 0.72f;
-  day.maxIntensity = 0.58f;
-  day.minAmbient = 0.62f;
-  day.maxAmbient = 0.68f;
+  // The night is dark by its colour. The strength falls as the sun climbs, since a high sun strikes
+  // the ground squarely and would burn out snow and straw.
+  day.minIntensity = 0.9f;
+  day.maxIntensity = 0.5f;
+  day.minAmbient = 0.7f;
+  day.maxAmbient = 0.65f;
   day.nightReflectionIntensity = 0.8f;
   day.nightEmission = Color::Hex(0xffc060);
 }

@@ -97,15 +97,15 @@ void AddLooseCrate(SceneObject& crate) {
 
 void AddMainCamp(const Land& land) {
   Site camp(land, "Camp", land.ByTrack(Land::kCampAt));
-  SceneObject& door = CampModels::Hut(camp.Put("Hut", {-16, 22}, 125), land.biome.roof);
+  SceneObject& door = CampModels::Hut(camp.Put("Hut", {-19, 21}, 125), land.biome.roof);
   if (GameData::IsOnline()) {
     ShareDoor(door);
-    AddLooseCrate(camp.Put("LooseCrate", {-7, 22}, 25));
+    AddLooseCrate(camp.Put("LooseCrate", {-10, 21}, 25));
   }
-  CampModels::Tent(camp.Put("Tent", {-18, 10.5f}, 80), kTentCloth);
-  CampModels::Supplies(camp.Put("Supplies", {-9.5f, 24}, 20));
-  AddFire(camp.Put("Fire", {-9.5f, 12}, 30));
-  AddLamp(camp.Put("Lamp", {-7, 18.5f}, 110));
+  CampModels::Tent(camp.Put("Tent", {-19.5f, 10}, 80), kTentCloth);
+  CampModels::Supplies(camp.Put("Supplies", {-13.5f, 23}, 20));
+  AddFire(camp.Put("Fire", {-11.5f, 11}, 30));
+  AddLamp(camp.Put("Lamp", {-11.5f, 18.5f}, 110));
 }
 
 void AddDepot(const Land& land) {

@@ -11,6 +11,7 @@ namespace {
 constexpr int kPoints = Land::kCells + 1;
 constexpr float kLowestLand = 1.6f;  ///< metres above the water, away from the shores
 constexpr float kBeachSlope = 0.09f;
+constexpr float kCampHeight = 9.5f, kCampSlope = 0.05f;
 constexpr float kFordDepth = 0.3f;        ///< metres
 constexpr float kSteepestTrack = 0.085f;  ///< metres of rise to the metre
 /// Metres from the middle of the track within which the ground is level with it, and blends into
@@ -151,12 +152,12 @@ bool Land::IsWithinWalls(Vec2 place) {
 }
 
 void Land::MarkSites() {
-  yards = {{PlaceByTrack(kCampAt + 15, -12), 10}, {PlaceByTrack(kUnloadAt, -2), 12}};
+  yards = {{PlaceByTrack(kCampAt + 15, -14), 10}, {PlaceByTrack(kUnloadAt, -2), 12}};
   for (const Vec2& bivouac : plan.bivouacs) yards.push_back({bivouac, 5});
   for (const Circle& yard : yards) glades.push_back({yard.center, yard.radius + 6});
   // The view from the start, over the first herd and on to the water.
   for (const float ahead : {0, 25, 50, 75, 100})
-    glades.push_back({PlaceByTrack(kCampAt + ahead, ahead * 0.3f), 12 + ahead * 0.2f});
+    glades.push_back({PlaceByTrack(kCampAt + ahead, ahead * 0.2f), 14 + ahead * 0.32f});
   glades.push_back({plan.find, 4});
   for (const Vec2& lair : plan.yetiLairs) glades.push_back({lair, 6});
   for (const LevelPlan::Herd& herd : plan.herds) {
@@ -174,13 +175,13 @@ void Land::RaiseHills() {
 }
 
 void Land::CutWater(const LevelPlan::Water& water) {
-  const float ragged = water.radius * 0.4f;
+  const float ragged = water.radius * 0.55f;
   const Nearness near =
       Measure(Rounded(water.course, false, 2), water.radius + ragged + water.valley);
   EachPoint([&](int x, int z, Vec2 place) {
     const float distance = near.distance[z * kPoints + x];
     if (distance == kInfinity) return;
-    const float inland = distance - water.radius + ragged * Noise(place / 60.f, 6);
+    const float inland = distance - water.radius + ragged * Noise(place / 47.f, 6);
     const float height = ground->Height(x, z);
     const float cut =
         inland < 0
@@ -202,10 +203,10 @@ void Land::Flatten(const Circle& site, float height, float blend) {
 }
 
 void Land::LevelSites() {
-  // The camp looks down a gentle slope, so that no hump hides the first herd.
-  const float camp = ground->SampleHeight(PlaceByTrack(kCampAt, 0));
-  Flatten({PlaceByTrack(kCampAt + 60, 8), 20}, Lerp(kWaterLevel + kLowestLand, camp, 0.65f), 34);
-  Flatten({PlaceByTrack(kCampAt + 8, -6), 22}, camp, 34);
+  // The camp looks down a gentle slope, so that no hump hides the first herd or the unload place.
+  for (const float ahead : {120, 90, 60, 8}) {
+    Flatten({PlaceByTrack(kCampAt + ahead, -6), 22}, kWaterLevel + kCampHeight - kCampSlope * ahead, 40);
+  }
   for (const Circle& yard : yards)
     Flatten({yard.center, yard.radius + kCellSize}, ground->SampleHeight(yard.center), 14);
   Flatten({plan.find, kCellSize * 1.5f}, ground->SampleHeight(plan.find), 8);

@@ -1,0 +1,206 @@
+#include "content/levels/level.h"
+
+#include <set>
+
+#include "content/game.h"
+#include "content/levels/world/land.h"
+#include "content/templates/species.h"
+#include "hunt/environment/waypoint.h"
+#include "hunt/events/global_events.h"
+#include "hunt/layers.h"
+#include "hunt/objects/camp_fire.h"
+#include "hunt/player/player_controller.h"
+#include "hunt/wildlife/animal.h"
+#include "hunt/wildlife/animal_spawner.h"
+#include "hunt/wildlife/yeti.h"
+#include "platform/physics/physics.h"
+#include "platform/render/camera.h"
+#include "platform/render/graphics.h"
+#include "platform/scene/scenes.h"
+#include "support/fingers.h"
+
+namespace tarvik {
+namespace {
+
+class LevelTest : public EngineTest {
+ public:
+  LevelTest() { RegisterGame(); }
+
+  /// With the panel that greets a first visit put away.
+  void Enter(const std::string& scene) {
+    Scenes::Load(scene);
+    Step(3);
+    Strike(*this, Key::Return);
+  }
+  static Vec3 OnGround(Vec2 place) { return Terrain::Active()->OnGround({place.x, 0, place.y}); }
+};
+
+class EachLevel : public LevelTest, public testing::WithParamInterface<std::string> {
+ public:
+  EachLevel() { Enter(GetParam()); }
+
+  const LevelPlan plan = LevelPlan::Load(GetParam());
+};
+
+INSTANTIATE_TEST_SUITE_P(Levels, EachLevel, testing::Values("Forest", "Savanna", "Mountains"), [](const auto& info) { return info.param; });
+
+TEST_P(EachLevel, TheTrackIsALongGentleClearLoopWithAFord) {
+  const std::vector<Ref<Waypoint>> track = FindAll<Waypoint>();
+  float length = 0, lowest = kInfinity;
+  for (size_t i = 0; i < track.size(); ++i) {
+    const Vec3 from = track[i]->Object().Position(), to = track[(i + 1) % track.size()]->Object().Position();
+    length += Distance(from, to);
+    for (float share = 0; share < 1; share += 0.2f) {
+      const Vec3 point = OnGround(PlaceOf(Lerp(from, to, share)));
+      lowest = std::min(lowest, point.y);
+      EXPECT_LT(Angle(Terrain::Active()->NormalAt(point), kUp), 9) << "after waypoint " << i;
+      EXPECT_TRUE(Physics::Overlap(point, 4.5f, {Layer::Scenery, Layer::Edge}).empty()) << "after waypoint " << i;
+    }
+  }
+  EXPECT_GT(length, 1000);
+  EXPECT_NEAR(lowest, Land::kWaterLevel - 0.3f, 0.2f);
+}
+
+TEST_P(EachLevel, GameStartsOnFirmGroundAndFiercerBeastsFarFromTheCamp) {
+  EXPECT_GE(AnimalSpawner::ActiveCount(), 45);
+  EXPECT_LE(AnimalSpawner::ActiveCount(), 60);
+  const Vec3 camp = Find<PlayerController>()->Object().Position();
+  for (const LevelPlan::Herd& herd : plan.herds) {
+    const auto& attack = Species::Named(herd.species).attack;
+    if (!attack || attack->sparesPlayers) continue;
+    EXPECT_GT(Distance(herd.at, PlaceOf(camp)) - 1.5f * herd.radius - attack->range, 120) << herd.species;
+  }
+  std::vector<Vec2> places = plan.yetiLairs;
+  places.insert(places.end(), plan.bivouacs.begin(), plan.bivouacs.end());
+  places.push_back(plan.find);
+  for (const LevelPlan::Herd& herd : plan.herds) {
+    if (herd.altitude == 0) places.push_back(herd.at);
+  }
+  for (const Vec2& place : places) {
+    EXPECT_GT(OnGround(place).y, Land::kWaterLevel) << place.x << ", " << place.y;
+    EXPECT_LT(Angle(Terrain::Active()->NormalAt(OnGround(place)), kUp), 25) << place.x << ", " << place.y;
+  }
+}
+
+TEST_P(EachLevel, NothingHidesTheFirstHerdFromTheStart) {
+  const Vec3 eye = Camera::Main()->Object().Position();
+  const Vec3 way = OnGround(plan.herds.front().at) + kUp * 0.5f - eye;
+  EXPECT_NEAR(Length(way), 60, 10);
+  EXPECT_LT(Angle(way, Camera::Main()->Object().Forward()), 20);
+  EXPECT_FALSE(Physics::CastRay({eye, Normalized(way)}, Length(way), {Layer::Ground, Layer::Scenery, Layer::Car}));
+}
+
+TEST_P(EachLevel, ViewsFromTheTrackKeepWithinTheDrawingBudget) {
+  Screen::Resize(320, 180);
+  const std::vector<Ref<Waypoint>> track = FindAll<Waypoint>();
+  for (size_t i = track.size() - 1; i < track.size(); i -= 19) {
+    Find<PlayerController>()->Object().SetWorldPose(track[i]->Object().WorldPose());
+    Step();
+    Graphics::DrawNow();
+    EXPECT_GT(Graphics::Stats().triangles, 20'000) << i;
+    EXPECT_LE(Graphics::Stats().triangles, 150'000) << i;
+    EXPECT_LE(Graphics::Stats().drawCalls, 120) << i;
+  }
+}
+
+TEST_F(LevelTest, EveryKindLivesSomewhereAndOnlyBirdsFly) {
+  std::set<AnimalType> kinds;
+  for (const Level& level : Level::All()) {
+    for (const LevelPlan::Herd& herd : LevelPlan::Load(level.scene).herds) {
+      const AnimalType type = Species::Named(herd.species).type;
+      kinds.insert(type);
+      EXPECT_EQ(herd.altitude > 0, type >= AnimalType::SPARROW && type <= AnimalType::SEAGUL) << herd.species;
+    }
+  }
+  EXPECT_EQ(std::ssize(kinds), kAnimalTypeCount);
+}
+
+TEST_F(LevelTest, ALandIsTheSameEveryTime) {
+  const auto heights = [] { return Land(LevelPlan::Load("Savanna"), SavannaBiome()).Ground()->Heights(); };
+  EXPECT_TRUE(heights() == heights());
+}
+
+TEST_F(LevelTest, AHuntedHerdRecoversWhileTheOthersStayAsTheyAre) {
+  Enter("Forest");
+  const int population = AnimalSpawner::ActiveCount();
+  // Only the first wait is as long as shipped.
+  for (AnimalSpawner& spawner : FindAll<AnimalSpawner>()) spawner.updatePopulationSeconds = 1;
+  for (Animal& animal : FindAll<Animal>()) animal.canAttack = false;
+  const SceneObject& herd = Find<AnimalSpawner>()->Object();
+  const size_t members = herd.GetAllInChildren<Animal>().size();
+  for (int i = 0; i < 2; ++i) herd.GetInChildren<Animal>()->Interact();
+  Simulate(33);
+  EXPECT_EQ(herd.GetAllInChildren<Animal>().size(), members);
+  EXPECT_EQ(AnimalSpawner::ActiveCount(), population);
+}
+
+TEST_F(LevelTest, AFleeingAnimalIsHeldByTheDepthsAndByTheEdge) {
+  Enter("Forest");
+  const Vec2 lake = LevelPlan::Load("Forest").waters.front().course.front();
+  Vec2 shore = lake;
+  while (OnGround(shore).y < Land::kWaterLevel) --shore.y;
+  Animal& deer = Find<Animal>();
+  for (const auto& [from, to] : {std::pair{shore, lake}, {{Land::kMargin + 8, 500}, {0, 500}}}) {
+    deer.Object().SetPosition(OnGround(from));
+    for (int frame = 0; frame < 240; ++frame) {
+      if (!deer.IsIn(Animal::AnimalStage::ESCAPE)) deer.ChangeStage(Animal::AnimalStage::ESCAPE);
+      deer.targetPosition = OnGround(to);
+      Step();
+      ASSERT_GT(deer.Object().Position().y, Land::kWaterLevel - 1.7f);
+      ASSERT_GT(deer.Object().Position().x, Land::kMargin - 2);
+    }
+    EXPECT_GT(Distance(PlaceOf(deer.Object().Position()), from), 3);
+    EXPECT_FALSE(deer.IsDead());
+  }
+}
+
+TEST_F(LevelTest, AFireHealsOnlyWhoStandsAtItAndBurnsOut) {
+  Enter("Forest");
+  CampFire& fire = Find<CampFire>();
+  PlayerController& player = Find<PlayerController>();
+  const Vec3 start = player.Object().Position(), hearth = fire.Object().Position() + kUp * 0.2f;
+  const auto healthAfter = [&](Vec3 place, float seconds) {
+    player.Object().SetPosition(place);
+    Simulate(seconds);
+    return player.health;
+  };
+  player.health = 95;
+  fire.activeTime = 8.4f;
+  EXPECT_EQ(healthAfter(hearth, 1.5f), 95);
+  fire.Interact();
+  EXPECT_FALSE(fire.CanInteract());
+  EXPECT_EQ(healthAfter(hearth, 2.5f), 97);
+  EXPECT_EQ(healthAfter(start, 1), 97);
+  EXPECT_EQ(healthAfter(hearth, 5), 100);
+  EXPECT_TRUE(fire.CanInteract());
+  player.health = 50;
+  EXPECT_EQ(healthAfter(hearth, 1.5f), 50);
+}
+
+TEST_F(LevelTest, TheYetiComesByChanceUntilHeIsCaught) {
+  Enter("Mountains");
+  Yeti& yeti = Find<Yeti>();
+  const auto appears = [&](float chance, bool always) {
+    yeti.spawnChance = chance;
+    yeti.spawnAlways = always;
+    yeti.SetEnabled(false);
+    yeti.SetEnabled(true);
+    return yeti.yetiAnimal->Object().IsActive();
+  };
+  EXPECT_FALSE(appears(0.0001f, false));
+  EXPECT_TRUE(appears(1, false));
+  EXPECT_TRUE(appears(0, true));
+  yeti.yetiAnimal->ChangeStage(Animal::AnimalStage::WALK);
+  const Vec2 lair = PlaceOf(yeti.yetiAnimal->Object().Position());
+  EXPECT_TRUE(std::ranges::count(LevelPlan::Load("Mountains").yetiLairs, lair));
+  EXPECT_LT(Distance(PlaceOf(yeti.yetiAnimal->targetPosition), lair), 100);
+
+  GlobalEvents::OnAnimalPickedUp(Find<AnimalSpawner>()->Object().GetInChildren<Animal>());
+  EXPECT_FALSE(yeti.Killed());
+  GlobalEvents::OnAnimalPickedUp(yeti.yetiAnimal);
+  EXPECT_TRUE(yeti.Killed());
+  EXPECT_FALSE(appears(1, true));
+}
+
+}  // namespace
+}  // namespace tarvik
