@@ -113,6 +113,7 @@ Land::Land(LevelPlan levelPlan, Biome levelBiome)
       track(TraceTrack(plan.track)) {
   MarkSites();
   RaiseHills();
+  OpenView();
   for (const LevelPlan::Water& water : plan.waters) CutWater(water);
   LevelSites();
   LayTrack();
@@ -202,11 +203,14 @@ void Land::Flatten(const Circle& site, float height, float blend) {
   });
 }
 
-void Land::LevelSites() {
-  // The camp looks down a gentle slope, so that no hump hides the first herd or the unload place.
+// The camp looks down a gentle slope, so that no hump hides the first herd or the unload place.
+void Land::OpenView() {
   for (const float ahead : {120, 90, 60, 8}) {
     Flatten({PlaceByTrack(kCampAt + ahead, -6), 22}, kWaterLevel + kCampHeight - kCampSlope * ahead, 40);
   }
+}
+
+void Land::LevelSites() {
   for (const Circle& yard : yards)
     Flatten({yard.center, yard.radius + kCellSize}, ground->SampleHeight(yard.center), 14);
   Flatten({plan.find, kCellSize * 1.5f}, ground->SampleHeight(plan.find), 8);

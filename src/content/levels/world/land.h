@@ -54,6 +54,7 @@ class Land {
   void RaiseHills();
   void CutWater(const LevelPlan::Water& water);
   void Flatten(const Circle& site, float height, float blend);
+  void OpenView();
   void LevelSites();
   std::vector<float> GradeTrack() const;
   void LayTrack();
