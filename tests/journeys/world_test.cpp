@@ -29,13 +29,13 @@ void ExpectEveryAnimalInItsPlace(Hunter& hunter) {
   }
 }
 
-TEST(WorldJourney, ANewHunterWalksUpToGameWithinHalfAMinute) {
+TEST(WorldJourney, ANewHunterHasDeerBeforeHimAfterAFewSteps) {
   Hunter ann;
   ann.Start("Forest");
   ann.Arrive();
-  ann.Drag("Stick", {0, -80}, 6);
+  ann.WalkTo(ann.Position() + kForward * 12.f);
   const Vec3 way = ann.Nearest("Deer").position - ann.Position();
-  EXPECT_LT(Length(way), 60);
+  EXPECT_LT(Length(way), 55);
   EXPECT_LT(Angle(way, ann.Find("IdleCamera").forward), 40);
 }
 

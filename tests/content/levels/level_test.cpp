@@ -71,7 +71,7 @@ TEST_P(EachLevel, GameStartsOnFirmGroundAndFiercerBeastsFarFromTheCamp) {
     EXPECT_GT(Distance(herd.at, PlaceOf(camp)) - 1.5f * herd.radius - attack->range, 120) << herd.species;
   }
   std::vector<Vec2> places = plan.yetiLairs;
-  places.insert(places.end(), plan.bivouacs.begin(), plan.bivouacs.end());
+  for (const CampFire& fire : FindAll<CampFire>()) places.push_back(PlaceOf(fire.Object().Position()));
   places.push_back(plan.find);
   for (const LevelPlan::Herd& herd : plan.herds) {
     if (herd.altitude == 0) places.push_back(herd.at);

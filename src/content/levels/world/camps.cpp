@@ -116,10 +116,10 @@ void AddDepot(const Land& land) {
   AddLamp(depot.Put("Lamp", {-7, 5}, 90));
 }
 
-void AddBivouac(const Land& land, Vec2 place) {
-  Site bivouac(land, "Bivouac", {land.OnGround(place), Euler(0, place.x + place.y, 0)});
-  CampModels::Tent(bivouac.Put("Tent", {0, 4.5f}, 180), kTentCloth);
-  AddFire(bivouac.Put("Fire", {0, -1}));
+void AddBivouac(const Land& land, float along) {
+  Site bivouac(land, "Bivouac", land.ByTrack(along, Land::kBivouacAside));
+  CampModels::Tent(bivouac.Put("Tent", {-3, 1}, 110), kTentCloth);
+  AddFire(bivouac.Put("Fire", {2.5f, -1}));
 }
 
 void AddFind(const Land& land, const std::string& scene) {
@@ -137,7 +137,7 @@ void AddFind(const Land& land, const std::string& scene) {
 void AddCamps(const Land& land, const std::string& scene) {
   AddMainCamp(land);
   AddDepot(land);
-  for (const Vec2& place : land.plan.bivouacs) AddBivouac(land, place);
+  for (const float along : land.plan.bivouacs) AddBivouac(land, along);
   AddFind(land, scene);
 }
 

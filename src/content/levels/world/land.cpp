@@ -11,7 +11,7 @@ namespace {
 constexpr int kPoints = Land::kCells + 1;
 constexpr float kLowestLand = 1.6f;  ///< metres above the water, away from the shores
 constexpr float kBeachSlope = 0.09f;
-constexpr float kCampHeight = 9.5f, kCampSlope = 0.05f;
+constexpr float kCampHeight = 7.5f;  ///< metres above the water
 constexpr float kFordDepth = 0.3f;        ///< metres
 constexpr float kSteepestTrack = 0.085f;  ///< metres of rise to the metre
 /// Metres from the middle of the track within which the ground is level with it, and blends into
@@ -115,7 +115,9 @@ Land::Land(LevelPlan levelPlan, Biome levelBiome)
   RaiseHills();
   OpenView();
   for (const LevelPlan::Water& water : plan.waters) CutWater(water);
+  LayTrack();
   LevelSites();
+  // Once more, since the yards have bent it.
   LayTrack();
   Paint();
 }
@@ -154,7 +156,7 @@ bool Land::IsWithinWalls(Vec2 place) {
 
 void Land::MarkSites() {
   yards = {{PlaceByTrack(kCampAt + 15, -14), 10}, {PlaceByTrack(kUnloadAt, -2), 12}};
-  for (const Vec2& bivouac : plan.bivouacs) yards.push_back({bivouac, 5});
+  for (const float along : plan.bivouacs) yards.push_back({PlaceByTrack(along, kBivouacAside), 7});
   for (const Circle& yard : yards) glades.push_back({yard.center, yard.radius + 6});
   // The view from the start, over the first herd and on to the water.
   for (const float ahead : {0, 25, 50, 75, 100})
@@ -203,16 +205,20 @@ void Land::Flatten(const Circle& site, float height, float blend) {
   });
 }
 
-// The camp looks down a gentle slope, so that no hump hides the first herd or the unload place.
+// No hump may hide the first herd, and a knoll behind it sets it off against plain ground.
 void Land::OpenView() {
-  for (const float ahead : {120, 90, 60, 8}) {
-    Flatten({PlaceByTrack(kCampAt + ahead, -6), 22}, kWaterLevel + kCampHeight - kCampSlope * ahead, 40);
-  }
+  constexpr float kCamp = kWaterLevel + kCampHeight;
+  Flatten({PlaceByTrack(kUnloadAt, 0), 18}, kCamp - 2.5f, 40);
+  Flatten({PlaceByTrack(kCampAt + 50, -8), 24}, kCamp - 0.5f, 40);
+  Flatten({PlaceByTrack(kCampAt + 8, -8), 24}, kCamp, 34);
+  Flatten({PlaceByTrack(kCampAt + 80, -26), 3}, kCamp + 4.5f, 46);
 }
 
 void Land::LevelSites() {
-  for (const Circle& yard : yards)
-    Flatten({yard.center, yard.radius + kCellSize}, ground->SampleHeight(yard.center), 14);
+  for (const Circle& yard : yards) {
+    const Vec2 entrance = std::ranges::min(track, {}, [&](Vec2 point) { return Distance(point, yard.center); });
+    Flatten(yard, ground->SampleHeight(entrance), 22);
+  }
   Flatten({plan.find, kCellSize * 1.5f}, ground->SampleHeight(plan.find), 8);
 }
 
@@ -248,7 +254,7 @@ void Land::LayTrack() {
     const auto point = static_cast<size_t>(near.along[index]);
     const float bed = Lerp(heights[point % heights.size()], heights[(point + 1) % heights.size()],
                            near.along[index] - point);
-    const float wild = IsYard(place) ? 0 : SmoothStep(kTrackBed, kTrackVerge, near.distance[index]);
+    const float wild = SmoothStep(kTrackBed, kTrackVerge, near.distance[index]);
     ground->SetHeight(x, z, Lerp(bed, ground->Height(x, z), wild));
   });
   fromTrack = std::move(near.distance);

@@ -21,6 +21,7 @@ class Land {
   static constexpr float kTrackStep = 4;  ///< metres between the track's points
   // Metres along the track.
   static constexpr float kCampAt = 0, kUnloadAt = 120;
+  static constexpr float kBivouacAside = -14;  ///< metres to the right of it
 
   const LevelPlan plan;
   const Biome biome;

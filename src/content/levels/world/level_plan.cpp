@@ -46,7 +46,7 @@ LevelPlan LevelPlan::Load(const std::string& scene) {
                  .track = file["track"].List(ReadPlace),
                  .waters = file["waters"].List(ReadWater),
                  .herds = file["herds"].List(ReadHerd),
-                 .bivouacs = file["bivouacs"].List(ReadPlace),
+                 .bivouacs = file["bivouacs"].ListOf<float>(),
                  .find = ReadPlace(file["find"])};
   if (plan.track.size() < 3 || plan.track[0] == plan.track[1])
     file["track"].Fail("a loop needs three places");

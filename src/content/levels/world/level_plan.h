@@ -36,7 +36,7 @@ struct LevelPlan {
   std::vector<Vec2> track;
   std::vector<Water> waters;
   std::vector<Herd> herds;
-  std::vector<Vec2> bivouacs;  ///< each has a tent and a fire
+  std::vector<float> bivouacs;  ///< metres along the track; each has a tent and a fire
   Vec2 find;
   std::vector<Vec2> yetiLairs;
   float yetiChance = 0;  ///< that he is abroad in a hunt

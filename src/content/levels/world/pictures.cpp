@@ -66,7 +66,7 @@ void BuildDiorama(SceneObject& root, const Biome& biome, const std::string& spec
     float size;
   };
   constexpr Planting kPlantings[] = {
-      {0, {-9, 4}, 0.85f},      {0, {-4.5f, 9}, 0.95f}, {0, {8.5f, 6}, 0.8f}, {1, {3, 8}, 0.8f},
+      {0, {-9, 4}, 0.85f},      {0, {-4.5f, 9}, 0.95f}, {0, {8.5f, 6}, 0.8f}, {1, {5, 10.5f}, 0.8f},
       {2, {11.5f, 1.5f}, 0.7f}, {3, {-11, -3}, 1.2f},   {2, {-1, 5}, 0.7f}};
   for (const auto& [growth, place, size] : kPlantings) {
     root.AddChild("Plant", {place.x, 0, place.y})
@@ -74,7 +74,7 @@ void BuildDiorama(SceneObject& root, const Biome& biome, const std::string& spec
         .Add<MeshRenderer>(biome.growths[growth].model().front().mesh);
   }
   // Larger than life, or it would be lost among the trees.
-  SceneObject& game = root.AddChild("Game", {-3.5f, 0, -6}, Euler(0, 125, 0));
+  SceneObject& game = root.AddChild("Game", {-2, 0, -6.5f}, Euler(0, 138, 0));
   game.SetLocalScale(Vec3(7.5f / BuildAnimalModel(game, species).extent.Size().y));
 }
 
