@@ -248,7 +248,7 @@ void Land::LayTrack() {
   std::vector<Vec2> closed = track;
   closed.push_back(track.front());
   Nearness near = Measure(closed, kTrackVerge);
-  EachPoint([&](int x, int z, Vec2 place) {
+  EachPoint([&](int x, int z, Vec2) {
     const int index = z * kPoints + x;
     if (near.distance[index] > kTrackVerge) return;
     const auto point = static_cast<size_t>(near.along[index]);
