@@ -99,7 +99,7 @@ TEST(WorldJourney, AFireHealsWhatABoarHasDone) {
 
 TEST(WorldJourney, AFindPaysOnceAcrossRestarts) {
   Hunter ann;
-  StartInQuietForest(ann, [](Message& level) { level["find"] = {424, 343}; });
+  StartInQuietForest(ann, [](Message& level) { level["find"] = {427, 352}; });
   ann.WalkTo(ann.Find("DeadHunter").position);
   ann.Tap("Catch");
   const std::string money = ann.TextOf("Money/Value");

@@ -67,7 +67,7 @@ class UnderWaterController : public Component {
 class Murk : public Component {
  public:
   Color color;            ///< in white light
-  float density = 0.07f;  ///< per metre
+  float density = 0.11f;  ///< per metre
 
  private:
   void OnLateFrame() override;

@@ -215,7 +215,10 @@ void LooseCrate(SceneObject& object) {
 
 void Tent(SceneObject& object, Color cloth) {
   Show(object, [=](MeshBuilder& mesh) {
-    mesh.Paint(cloth).TaperedBox(kUp * 0.85f, {3, 2, 3.2f}, {0.06f, 3.2f}).Mottle(0.04f);
+    for (int panel = 0; panel < 5; ++panel) {
+      mesh.Paint(cloth.Shaded(panel % 2 ? 0.86f : 0.97f)).TaperedBox({0, 0.85f, (panel - 2) * 0.64f}, {3, 2, 0.64f}, {0.06f, 0.64f});
+    }
+    mesh.Paint(kLog).Cylinder({0, 1.87f, -1.8f}, {0, 1.87f, 1.8f}, 0.05f, 5);
     mesh.Paint(kDarkWood.Shaded(0.6f))
         .Polygon({{0.6f, -0.1f, 1.61f}, {0, 1.55f, 1.61f}, {-0.6f, -0.1f, 1.61f}})
         .AddBacks();

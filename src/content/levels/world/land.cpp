@@ -239,7 +239,7 @@ std::vector<float> Land::GradeTrack() const {
     heights[behind] =
         std::min(heights[behind], heights[(behind + 1) % count] + kSteepestTrack * kTrackStep);
   }
-  Smooth(heights, 2);
+  Smooth(heights, 1);
   return heights;
 }
 
