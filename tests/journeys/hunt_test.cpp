@@ -107,6 +107,8 @@ TEST(HuntJourney, ATrapSetAmongTheGameKillsWhatStepsIntoIt) {
       300);
   EXPECT_LT(Distance(victim->position, trap), 4);
   ann.Catch(*victim);
+  // The press goes to the sprung trap when that came within reach first.
+  if (ann.Track(*victim)) ann.Tap("Catch");
   EXPECT_EQ(ann.TextOf("Status/Sums/Worth/Value"), "150");
 }
 

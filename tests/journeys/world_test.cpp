@@ -42,7 +42,8 @@ TEST(WorldJourney, ANewHunterHasDeerBeforeHimAfterAFewSteps) {
 TEST(WorldJourney, ABirdIsShotOutOfTheAirAndCaught) {
   Hunter ann;
   StartInQuietForest(ann, [](Message& level) {
-    level["herds"].push_back({{"species", "DUCK"}, {"count", 1}, {"at", {428, 348}}, {"radius", 1}, {"altitude", 7}});
+    level["herds"].push_back(
+        {{"species", "DUCK"}, {"count", 1}, {"at", {428, 348}}, {"radius", 1}, {"altitude", 7}});
   });
   const Tester::Thing duck = ann.Nearest("DUCK");
   EXPECT_GT(duck["aboveGround"], 4);
@@ -56,7 +57,8 @@ TEST(WorldJourney, HeSurvivesByComingUpForAirAndDrownsByStayingDown) {
   constexpr Vec3 kBank{452, 0, 329}, kPool{485, 0, 329};
   Hunter ann;
   StartInQuietForest(ann, [](Message& level) {
-    level["waters"].push_back({{"course", {{485, 329}}}, {"radius", 20}, {"depth", 5}, {"valley", 25}});
+    level["waters"].push_back(
+        {{"course", {{485, 329}}}, {"radius", 20}, {"depth", 5}, {"valley", 25}});
   });
   ann.AimAt(kPool);
   ann.WalkTo(kPool, 8);
@@ -83,7 +85,8 @@ TEST(WorldJourney, AFireHealsWhatABoarHasDone) {
     }
   });
   StartInQuietForest(ann, [](Message& level) {
-    level["herds"].push_back({{"species", "Boar"}, {"count", 1}, {"at", {426, 340}}, {"radius", 1}});
+    level["herds"].push_back(
+        {{"species", "Boar"}, {"count", 1}, {"at", {426, 340}}, {"radius", 1}});
   });
   ann.WaitUntil("a bite", [&] { return ann.Self()["health"] < 100; });
   ann.Shoot(ann.Nearest("Boar"));
@@ -116,7 +119,9 @@ TEST(WorldJourney, AFindPaysOnceAcrossRestarts) {
 
 class EachLevelJourney : public testing::TestWithParam<std::string> {};
 
-INSTANTIATE_TEST_SUITE_P(Levels, EachLevelJourney, testing::Values("Forest", "Savanna", "Mountains"), [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(Levels, EachLevelJourney,
+                         testing::Values("Forest", "Savanna", "Mountains"),
+                         [](const auto& info) { return info.param; });
 
 TEST_P(EachLevelJourney, ADayAndANightPassWithNoAnimalLost) {
   Hunter ann;

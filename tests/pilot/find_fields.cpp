@@ -5,8 +5,8 @@
 #include "data/customization/skinnable_renderer.h"
 #include "data/customization/zq_player_model.h"
 #include "find.h"
-#include "hunt/map/map_projectable.h"
 #include "hunt/environment/day_time_cycle.h"
+#include "hunt/map/map_projectable.h"
 #include "hunt/player/player_controller.h"
 #include "hunt/weapons/gun_v2.h"
 #include "hunt/wildlife/animal.h"
@@ -99,7 +99,9 @@ const std::vector<Describer>& Describers() {
       Row<SkinnableRenderer>([](SkinnableRenderer& part) -> Fields {
         return {{"texture", part.SkinnedTexture() ? part.SkinnedTexture()->name : ""}};
       }),
-      Row<DayTimeCycle>([](DayTimeCycle& day) -> Fields { return {{"daylight", day.Daylight()}}; }),
+      Row<DayTimeCycle>([](DayTimeCycle& day) -> Fields {
+        return {{"daylight", day.Daylight()}};
+      }),
       Row<AudioSource>([](AudioSource& source) -> Fields {
         return {{"clip", source.clip ? source.clip->Name() : ""}, {"playing", source.IsPlaying()}};
       }),

@@ -12,7 +12,8 @@ namespace tarvik {
 
 void AlphaButtonClickMask::OnStart() {
   const Ref<Image> image = Object().Get<Image>();
-  if (!image || !image->sprite.texture) return Log::Error("This script need an Image with a readbale Texture2D to work.");
+  if (!image || !image->sprite.texture)
+    return Log::Error("This script need an Image with a readbale Texture2D to work.");
   image->Box().hitFilter = [image](Vec2 point) { return !image || image->AlphaAt(point) > 0.1f; };
 }
 
@@ -23,7 +24,9 @@ void Crosshair::OnInterfacePass() {
   Interface::DrawSprite({corner.x, corner.y, size.x, size.y}, CrosshairImg, kWhite.WithAlpha(0.8f));
 }
 
-void ColorPickerBySliders::OnFrame() { color = {redSlider->Value(), greenSlider->Value(), blueSlider->Value()}; }
+void ColorPickerBySliders::OnFrame() {
+  color = {redSlider->Value(), greenSlider->Value(), blueSlider->Value()};
+}
 
 void HowTo::OnFrame() {
   if (!Input::WasPressed(Key::F)) return;
@@ -36,7 +39,8 @@ void HowTo::OnInterfacePass() {
   constexpr float kMargin = 20, kWidth = 300, kHeight = 170;
   Interface::DrawLabel({kMargin, Screen::Height() - kMargin - kHeight, kWidth, kHeight},
                        "W A S D: move\nMouse: look\nLeft button: fire\nRight button: zoom\n"
-                       "Shift: hold breath\nF: next camera preset\n" + presetname);
+                       "Shift: hold breath\nF: next camera preset\n" +
+                           presetname);
 }
 
 }  // namespace tarvik

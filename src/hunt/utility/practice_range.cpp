@@ -11,7 +11,7 @@
 namespace tarvik {
 namespace {
 
-constexpr float kDownTime = 5;       ///< seconds
+constexpr float kDownTime = 5;        ///< seconds
 constexpr float kKnockedOver = 0.5f;  ///< degrees; less is a resting body's tremble
 
 }  // namespace
@@ -25,7 +25,8 @@ void MouseLooking::OnFrame() {
 
 void DummyTarget::OnFrame() {
   if (!Target) return;
-  if (!hitTime && Angle(Target->Rotation(), standing.rotation) > kKnockedOver) hitTime = Time::Now();
+  if (!hitTime && Angle(Target->Rotation(), standing.rotation) > kKnockedOver)
+    hitTime = Time::Now();
   if (!hitTime || Time::Now() < *hitTime + kDownTime * Time::Scale()) return;
   hitTime.reset();
   Target->SetWorldPose(standing);

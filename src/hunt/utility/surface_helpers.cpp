@@ -31,7 +31,8 @@ void SkinnedMeshCollider::OnPhysicsStep() {
 
 void MaterialUpdateExample::OnFrame() {
   constexpr float kTurnsPerSecond = 0.12f;
-  static const Gradient kHues{{0, kRed}, {1, {1, 1, 0}}, {2, kGreen}, {3, {0, 1, 1}}, {4, kBlue}, {5, {1, 0, 1}}, {6, kRed}};
+  static const Gradient kHues{{0, kRed},  {1, {1, 1, 0}}, {2, kGreen}, {3, {0, 1, 1}},
+                              {4, kBlue}, {5, {1, 0, 1}}, {6, kRed}};
   const float pulse = std::pow(Clamp01(std::sin(kPi * Time::Now()) + 1), 7.5f);
   float turns = Time::Now() * kTurnsPerSecond;
   for (const char* property : {"_RedColor", "_GreenColor", "_BlueColor", "_AlphaColor"}) {

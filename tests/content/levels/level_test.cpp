@@ -42,19 +42,22 @@ class EachLevel : public LevelTest, public testing::WithParamInterface<std::stri
   const LevelPlan plan = LevelPlan::Load(GetParam());
 };
 
-INSTANTIATE_TEST_SUITE_P(Levels, EachLevel, testing::Values("Forest", "Savanna", "Mountains"), [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(Levels, EachLevel, testing::Values("Forest", "Savanna", "Mountains"),
+                         [](const auto& info) { return info.param; });
 
 TEST_P(EachLevel, TheTrackIsALongGentleClearLoopWithAFord) {
   const std::vector<Ref<Waypoint>> track = FindAll<Waypoint>();
   float length = 0, lowest = kInfinity;
   for (size_t i = 0; i < track.size(); ++i) {
-    const Vec3 from = track[i]->Object().Position(), to = track[(i + 1) % track.size()]->Object().Position();
+    const Vec3 from = track[i]->Object().Position(),
+               to = track[(i + 1) % track.size()]->Object().Position();
     length += Distance(from, to);
     for (float share = 0; share < 1; share += 0.2f) {
       const Vec3 point = OnGround(PlaceOf(Lerp(from, to, share)));
       lowest = std::min(lowest, point.y);
       EXPECT_LT(Angle(Terrain::Active()->NormalAt(point), kUp), 9) << "after waypoint " << i;
-      EXPECT_TRUE(Physics::Overlap(point, 4.5f, {Layer::Scenery, Layer::Edge}).empty()) << "after waypoint " << i;
+      EXPECT_TRUE(Physics::Overlap(point, 4.5f, {Layer::Scenery, Layer::Edge}).empty())
+          << "after waypoint " << i;
     }
   }
   EXPECT_GT(length, 1000);
@@ -68,17 +71,20 @@ TEST_P(EachLevel, GameStartsOnFirmGroundAndFiercerBeastsFarFromTheCamp) {
   for (const LevelPlan::Herd& herd : plan.herds) {
     const auto& attack = Species::Named(herd.species).attack;
     if (!attack || attack->sparesPlayers) continue;
-    EXPECT_GT(Distance(herd.at, PlaceOf(camp)) - 1.5f * herd.radius - attack->range, 120) << herd.species;
+    EXPECT_GT(Distance(herd.at, PlaceOf(camp)) - 1.5f * herd.radius - attack->range, 120)
+        << herd.species;
   }
   std::vector<Vec2> places = plan.yetiLairs;
-  for (const CampFire& fire : FindAll<CampFire>()) places.push_back(PlaceOf(fire.Object().Position()));
+  for (const CampFire& fire : FindAll<CampFire>())
+    places.push_back(PlaceOf(fire.Object().Position()));
   places.push_back(plan.find);
   for (const LevelPlan::Herd& herd : plan.herds) {
     if (herd.altitude == 0) places.push_back(herd.at);
   }
   for (const Vec2& place : places) {
     EXPECT_GT(OnGround(place).y, Land::kWaterLevel) << place.x << ", " << place.y;
-    EXPECT_LT(Angle(Terrain::Active()->NormalAt(OnGround(place)), kUp), 25) << place.x << ", " << place.y;
+    EXPECT_LT(Angle(Terrain::Active()->NormalAt(OnGround(place)), kUp), 25)
+        << place.x << ", " << place.y;
   }
 }
 
@@ -87,7 +93,8 @@ TEST_P(EachLevel, NothingHidesTheFirstHerdFromTheStart) {
   const Vec3 way = OnGround(plan.herds.front().at) + kUp * 0.5f - eye;
   EXPECT_NEAR(Length(way), 60, 10);
   EXPECT_LT(Angle(way, Camera::Main()->Object().Forward()), 20);
-  EXPECT_FALSE(Physics::CastRay({eye, Normalized(way)}, Length(way), {Layer::Ground, Layer::Scenery, Layer::Car}));
+  EXPECT_FALSE(Physics::CastRay({eye, Normalized(way)}, Length(way),
+                                {Layer::Ground, Layer::Scenery, Layer::Car}));
 }
 
 TEST_P(EachLevel, ViewsFromTheTrackKeepWithinTheDrawingBudget) {
@@ -109,14 +116,17 @@ TEST_F(LevelTest, EveryKindLivesSomewhereAndOnlyBirdsFly) {
     for (const LevelPlan::Herd& herd : LevelPlan::Load(level.scene).herds) {
       const AnimalType type = Species::Named(herd.species).type;
       kinds.insert(type);
-      EXPECT_EQ(herd.altitude > 0, type >= AnimalType::SPARROW && type <= AnimalType::SEAGUL) << herd.species;
+      EXPECT_EQ(herd.altitude > 0, type >= AnimalType::SPARROW && type <= AnimalType::SEAGUL)
+          << herd.species;
     }
   }
   EXPECT_EQ(std::ssize(kinds), kAnimalTypeCount);
 }
 
 TEST_F(LevelTest, ALandIsTheSameEveryTime) {
-  const auto heights = [] { return Land(LevelPlan::Load("Savanna"), SavannaBiome()).Ground()->Heights(); };
+  const auto heights = [] {
+    return Land(LevelPlan::Load("Savanna"), SavannaBiome()).Ground()->Heights();
+  };
   EXPECT_TRUE(heights() == heights());
 }
 

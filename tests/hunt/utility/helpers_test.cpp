@@ -34,7 +34,8 @@ TEST_F(HelpersTest, AFollowerMovesOnToTheCameraThatIsLeft) {
 }
 
 TEST_F(HelpersTest, ASpawnerFillsItsQuotaOnTheGroundAndReplacesWhatGoes) {
-  auto ground = std::make_shared<TerrainData>(4, 4, 10, std::vector<TerrainTexture>{{"Grass"}, {"Rock"}});
+  auto ground =
+      std::make_shared<TerrainData>(4, 4, 10, std::vector<TerrainTexture>{{"Grass"}, {"Rock"}});
   ground->Shape([](Vec2) { return 7.f; });
   ground->Paint(2, 2, 1);
   SceneObject::Create("Ground").Add<Terrain>(ground);

@@ -216,7 +216,8 @@ void LooseCrate(SceneObject& object) {
 void Tent(SceneObject& object, Color cloth) {
   Show(object, [=](MeshBuilder& mesh) {
     for (int panel = 0; panel < 5; ++panel) {
-      mesh.Paint(cloth.Shaded(panel % 2 ? 0.86f : 0.97f)).TaperedBox({0, 0.85f, (panel - 2) * 0.64f}, {3, 2, 0.64f}, {0.06f, 0.64f});
+      mesh.Paint(cloth.Shaded(panel % 2 ? 0.86f : 0.97f))
+          .TaperedBox({0, 0.85f, (panel - 2) * 0.64f}, {3, 2, 0.64f}, {0.06f, 0.64f});
     }
     mesh.Paint(kLog).Cylinder({0, 1.87f, -1.8f}, {0, 1.87f, 1.8f}, 0.05f, 5);
     mesh.Paint(kDarkWood.Shaded(0.6f))

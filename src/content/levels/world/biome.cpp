@@ -28,7 +28,8 @@ float PlainWithMesas(Vec2 place) {
   const float mesas = 38 * SmoothStep(0.2f, 0.5f, Hill(ragged, {215, 690}, 105)) +
                       27 * SmoothStep(0.2f, 0.55f, Hill(ragged, {560, 690}, 72)) +
                       33 * SmoothStep(0.2f, 0.5f, Hill(ragged, {850, 215}, 95));
-  return 5.5f + 6 * FractalNoise(place / 210.f, 3, 7) + mesas * (1 + 0.12f * Noise(place / 11.f, 13));
+  return 5.5f + 6 * FractalNoise(place / 210.f, 3, 7) +
+         mesas * (1 + 0.12f * Noise(place / 11.f, 13));
 }
 
 float ValleysAndPeaks(Vec2 place) {
@@ -36,7 +37,8 @@ float ValleysAndPeaks(Vec2 place) {
                       170 * std::pow(Hill(place, {190, 790}, 240), 1.35f) +
                       150 * std::pow(Hill(place, {880, 840}, 220), 1.35f);
   return 13 + 19 * FractalNoise(place / 170.f, 4, 21) +
-         peaks * (0.72f + 0.36f * Ridges(place / 95.f, 22)) + std::min(peaks * 0.2f, 7.f) * Noise(place / 13.f, 23);
+         peaks * (0.72f + 0.36f * Ridges(place / 95.f, 22)) +
+         std::min(peaks * 0.2f, 7.f) * Noise(place / 13.f, 23);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace {
 constexpr int kPoints = Land::kCells + 1;
 constexpr float kLowestLand = 1.6f;  ///< metres above the water, away from the shores
 constexpr float kBeachSlope = 0.09f;
-constexpr float kCampHeight = 7.5f;  ///< metres above the water
+constexpr float kCampHeight = 7.5f;       ///< metres above the water
 constexpr float kFordDepth = 0.3f;        ///< metres
 constexpr float kSteepestTrack = 0.085f;  ///< metres of rise to the metre
 /// Metres from the middle of the track within which the ground is level with it, and blends into
@@ -216,7 +216,8 @@ void Land::OpenView() {
 
 void Land::LevelSites() {
   for (const Circle& yard : yards) {
-    const Vec2 entrance = std::ranges::min(track, {}, [&](Vec2 point) { return Distance(point, yard.center); });
+    const Vec2 entrance =
+        std::ranges::min(track, {}, [&](Vec2 point) { return Distance(point, yard.center); });
     Flatten(yard, ground->SampleHeight(entrance), 22);
   }
   Flatten({plan.find, kCellSize * 1.5f}, ground->SampleHeight(plan.find), 8);
