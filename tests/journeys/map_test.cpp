@@ -34,7 +34,9 @@ TEST(MapJourney, TheMapsShowWhatMattersAndOpenByTouchOrKey) {
   ann.Tap("ZoomIn");
   ann.Tap("Close");
 
-  ann.Tap("EnterCar");
+  ann.Catch(ann.Shoot(ann.Nearest("Deer")));
+  EXPECT_EQ(Shown(ann, "UnloadPlaceProjetable"), 2);
+  ann.GetIn();
   EXPECT_EQ(Shown(ann, "CarMapProjector"), 0);
 }
 
