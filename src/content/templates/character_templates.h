@@ -12,4 +12,7 @@ class zq_PlayerModel;
 /// `WeaponSpawner` beside it that knows every gun.
 std::vector<Ref<zq_PlayerModel>> BuildArmedBodies(SceneObject& parent);
 
+/// The player's own character, dressed as he chose, with his hands on the wheel.
+void SeatChosenCharacter(SceneObject& seat);
+
 }  // namespace tarvik

@@ -4,9 +4,12 @@
 
 #include "content/art/catalog_art.h"
 #include "content/sound/sounds.h"
+#include "content/templates/character_templates.h"
 #include "content/templates/effects.h"
 #include "content/templates/map_markers.h"
+#include "data/save/game_data.h"
 #include "hunt/environment/day_time_cycle.h"
+#include "hunt/events/global_events.h"
 #include "hunt/layers.h"
 #include "hunt/wildlife/animal_zones.h"
 #include "platform/audio/audio_source.h"
@@ -110,6 +113,15 @@ void AddSeat(VehicleManager& manager, const CarModel& model) {
   manager.Car.enterExit->getOutPosition = manager.ExitPoint;
 }
 
+/// Online a player brings his body to the seat. Alone he has none, so the car holds one for him.
+void AddLoneDriver(SceneObject& seat) {
+  SceneObject& driver = seat.AddChild("Driver").SetActive(false);
+  GlobalEvents::onPlayerInCar.Add(driver, [](SceneObject& self, bool inCar) {
+    self.SetActive(inCar);
+    if (inCar && self.ChildCount() == 0) SeatChosenCharacter(self);
+  });
+}
+
 void AddHitch(VehicleManager& manager, const CarModel& model) {
   SceneObject& root = manager.Object();
   manager.Car.trunk = root.Add<CarTrunk>();
@@ -169,6 +181,7 @@ void BuildCar(SceneObject& root, const CarBuild& build) {
   car.rootObject = root;
   car.collider = root.Get<Collider>();
   AddSeat(manager, model);
+  if (!GameData::IsOnline()) AddLoneDriver(model.seat);
   AddHitch(manager, model);
   AddWear(manager, model);
   AddBullBar(root, size);

@@ -212,7 +212,7 @@ void AddDeathScreen(HuntScreen& screen, GameController& game) {
 
 void AddMouseHint(const HuntScreen& screen, MouseControls& mouse) {
   const auto whileAlive = Area(screen.overlay, "Hints");
-  const auto hint = Chip(whileAlive, "MouseHint").At(Anchor::kCenter, {0, -190});
+  const auto hint = Chip(whileAlive, "MouseHint").At(Anchor::kCenter, {0, 70});
   Label(hint, "Text", "hunt_mouse_hint", TextStyle::Caption).Tint(Theme::kText);
   mouse.hint = hint;
   ObjectEvents& death = screen.holder->DeathUI->Get<ObjectEvents>();
