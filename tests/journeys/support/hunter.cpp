@@ -105,8 +105,8 @@ void Hunter::WalkTo(Vec3 point, float within) {
   Wait(0.4f);
 }
 
-Tester::Thing Hunter::Shoot(const Thing& animal) {
-  for (int shot = 0; Track(animal).value()["health"] > 0; ++shot) {
+Tester::Thing Hunter::Shoot(const Thing& animal, int health) {
+  for (int shot = 0; Track(animal).value()["health"] > health; ++shot) {
     if (shot == 15) throw std::runtime_error("Gave up shooting");
     // After a miss it may be behind a tree or a rise, so he closes in.
     const float range = std::max(kRifleRange - shot * 15, 25.f);
