@@ -119,7 +119,7 @@ TEST_F(OnlineJourney, TwoMeetOneBagsADeerAndKeepsItsPriceWhenTheServerDies) {
   Hunter& bob = Join("Bob", &ann);
   ann.WaitFor("Bob joined to the game");
   Say(bob, "That one is mine");
-  EXPECT_EQ(ann.TextOf("Unread"), "1");
+  EXPECT_EQ(ann.TextOf("Unread/Text"), "1");
 
   const Thing deer = bob.Shoot(bob.Nearest("Deer"));
   for (Hunter* hunter : {&ann, &bob}) {
@@ -236,12 +236,12 @@ TEST_F(OnlineJourney, ALateJoinerFindsTheWorldAsItIsAndItOutlivesItsMaster) {
 }
 
 TEST_F(OnlineJourney, ARoundClosesAtHalfTimeAndPaysByPlace) {
-  roundSeconds = 120;
+  roundSeconds = 70;
   Hunter& ann = Join("Ann");
   Hunter& bob = Join("Bob", &ann);
   EXPECT_EQ(RoomOf(ann)["open"], true);
   CarryToTheUnloadPlace(bob, bob.Shoot(bob.Nearest("Deer")));
-  ann.Wait(SecondsLeft(ann) - 58);
+  ann.WaitUntil("half time", [&] { return SecondsLeft(ann) < roundSeconds / 2; });
   EXPECT_EQ(RoomOf(ann)["open"], false);
   Hunter& cat = Join("Cat");
   EXPECT_NE(RoomOf(cat)["room"], RoomOf(ann)["room"]);

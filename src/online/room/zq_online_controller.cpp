@@ -180,6 +180,7 @@ void zq_OnlineController::OnMasterClientSwitched(RoomPlayerPtr newMaster) {
 void zq_OnlineController::OnDisconnected() {
   StopRoutine(respawn);
   UIHolder->SetConnecting(false);
+  UIHolder->DeathUI->SetActive(false);
   UIHolder->ShowDisconnectedUI();
 }
 

@@ -24,7 +24,8 @@ class Hunter : public Tester {
   void AimAt(const std::function<Vec3()>& target);
   void AimAt(Vec3 point);
   void WalkTo(Vec3 point, float within = 2);
-  /// Fires at the animal, going after it when need be, until it is down to that health, and gives it.
+  /// Fires at the animal, going after it when need be, until it is down to that health, and gives
+  /// it.
   Thing Shoot(const Thing& animal, int health = 0);
   /// Walks up to a dead animal and presses the catch button.
   void Catch(const Thing& animal);

@@ -1,6 +1,7 @@
 #include "content/screens/online/online_screen.h"
 
 #include "content/screens/hunt/hunt_screen.h"
+#include "hunt/events/event_manager.h"
 #include "hunt/game_controller.h"
 #include "hunt/hud/fps_canvas.h"
 #include "hunt/hud/game_ui_holder.h"
@@ -16,6 +17,8 @@ namespace tarvik {
 namespace {
 
 constexpr int kChatRows = 30;
+/// Where the scores and the chat open, one at a time: under the log, and clear of the gauges.
+constexpr Vec2 kBesideButtons{262, 190};
 
 /// A label for what players have typed, which is never read as markup.
 Piece<Text> Literal(SceneObject& parent, std::string name, TextStyle style, float size = 18) {
@@ -55,28 +58,32 @@ void BuildScoreRow(SceneObject& root) {
   entry.Scores = Literal(row, "Score", TextStyle::Number, 20);
 }
 
-void AddScores(const HuntScreen& screen, SceneObject& buttons, SceneObject& room) {
-  const auto panel =
-      Panel(screen.overlay, "Scores").Width(380).At(Anchor::kCenter, {0, 40}).Gap(4).Hidden();
+Toggle& AddScores(const HuntScreen& screen, SceneObject& buttons, SceneObject& room) {
+  const auto panel = Panel(screen.overlay, "Scores")
+                         .Width(380)
+                         .Pin(Anchor::kTopLeft, kBesideButtons)
+                         .Gap(4)
+                         .Hidden();
   panel.Box().blocksPointers = false;
   Label(panel, "Title", "online_scores", TextStyle::Heading);
   zq_RoomController& scores = room.Get<zq_RoomController>();
   scores.PlayerInfoTemplate = {"Row", BuildScoreRow};
   scores.playerInfoContainer = panel.Add<zq_PlayerListManager>();
   scores.playerInfoContainer->panel = Column(panel, "Rows").Gap(2);
-  IconToggle(buttons, "ShowScores", Icon::Trophy)
-      .Shortcut(Key::Tab)
-      ->onValueChanged.Add(panel.Object(), &SceneObject::SetActive);
+  const auto toggle = IconToggle(buttons, "ShowScores", Icon::Trophy).Shortcut(Key::Tab);
+  toggle->onValueChanged.Add(panel.Object(), &SceneObject::SetActive);
+  return toggle;
 }
 
 void BuildChatLine(SceneObject& root) {
   const auto row = AsRow(root).Gap(2).Align(Anchor::kTopLeft);
   ChatMessageHolder& line = root.Add<ChatMessageHolder>();
-  line.nickname = Literal(row, "Name", TextStyle::Body).Tint(Theme::kAccent);
+  line.nickname =
+      Literal(row, "Name", TextStyle::Body).Tint(Theme::kAccent).Align(Anchor::kTopLeft);
   line.message = Literal(row, "Text", TextStyle::Paragraph).Grow().Tint(Theme::kText);
 }
 
-void AddChat(const HuntScreen& screen, SceneObject& buttons, SceneObject& room) {
+Toggle& AddChat(const HuntScreen& screen, SceneObject& buttons, SceneObject& room) {
   const auto home = Area(screen.overlay, "Chat");
   ChatUI& chat = home.Add<ChatUI>();
   chat.view = room.Get<NetworkView>();
@@ -90,7 +97,7 @@ void AddChat(const HuntScreen& screen, SceneObject& buttons, SceneObject& room) 
   chat.newMessagesUI = Instant(badge);
 
   const auto window =
-      Panel(home, "Window").Width(480).Pin(Anchor::kTopLeft, {262, 175}).Pad(12).Gap(6);
+      Panel(home, "Window").Width(480).Pin(Anchor::kTopLeft, kBesideButtons).Pad(12).Gap(16);
   chat.mainChatUI = Instant(window);
   const auto entry = Row(window, "Entry").Gap(8);
   chat.messageField =
@@ -103,9 +110,23 @@ void AddChat(const HuntScreen& screen, SceneObject& buttons, SceneObject& room) 
   chat.chatPreviewContainer = Column(window, "Newest").Gap(2);
   chat.chatPreviewUI = Instant(chat.chatPreviewContainer);
   const ScrollingList list = ScrollList(window, "All");
-  chat.expandedChatUI = Instant(list.view.Height(240));
+  chat.expandedChatUI = Instant(list.view.Height(220));
   for (int row = 0; row < kChatRows; ++row)
     Instantiate(chat.chatMessagePopupTemplate, list.items.Gap(2));
+  return toggle;
+}
+
+void Exclude(Toggle& one, Toggle& other) {
+  one.onValueChanged.Add(other, [](Toggle& self, bool on) {
+    if (on) self.SetOn(false);
+  });
+}
+
+/// The gauges and the clock have nothing to show before that.
+void HideUntilFirstSpawn(SceneObject& overlay) {
+  CanvasGroup& veil = overlay.GetOrAdd<CanvasGroup>();
+  veil.alpha = 0;
+  EventManager::onLocalPlayerSpawn.Add(veil, [](CanvasGroup& self) { self.alpha = 1; });
 }
 
 Window Notice(const HuntScreen& screen, const char* name, const Phrase& title) {
@@ -191,14 +212,17 @@ void BuildOnlineScreen(const HuntScreen& screen, GameController& game, SceneObje
   const auto buttons = Row(screen.status, "RoomButtons");
   AddInjuries(screen, game, manager);
   AddClockAndLog(screen, room);
-  AddScores(screen, buttons, room);
-  AddChat(screen, buttons, room);
+  Toggle& scores = AddScores(screen, buttons, room);
+  Toggle& chat = AddChat(screen, buttons, room);
+  Exclude(scores, chat);
+  Exclude(chat, scores);
+  HideUntilFirstSpawn(screen.overlay);
   AddRoundEnd(screen);
   AddConnectionPanels(screen, manager);
 }
 
 void BuildNameTag(SceneObject& root) {
-  constexpr float kMetresPerUnit = 0.05f;
+  constexpr float kMetresPerUnit = 0.036f;
   const auto plate = Chip(root, "Plate").Pad({18, 4});
   plate.Object().SetLocalScale(Vec3(kMetresPerUnit));
   Literal(plate, "Name", TextStyle::Heading, 30);
