@@ -20,6 +20,17 @@ struct SpeckPicture {
   }
 };
 
+/// Whether its materials leave its shadow as the default one would.
+bool IsPlainSolid(const Renderer& renderer) {
+  for (int index = 0; index < renderer.MaterialCount(); ++index) {
+    const Material& material = *renderer.SharedMaterial(index);
+    if (material.blend != Material::Blend::Opaque || material.twoSided ||
+        material.GetFloat(Material::kSway) != 0)
+      return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 DrawItem DrawQueue::ItemFor(const Renderer& renderer, const Mesh& mesh,
@@ -31,6 +42,11 @@ DrawItem DrawQueue::ItemFor(const Renderer& renderer, const Mesh& mesh,
 }
 
 void DrawQueue::AddParts(const Renderer& renderer, DrawItem item) {
+  if (forShadows && IsPlainSolid(renderer)) {
+    item.part = DrawItem::kAllParts;
+    item.material = Material::Default().get();
+    return Add(std::move(item));
+  }
   const int parts = item.mesh->PartCount();
   for (int part = 0; part < parts; ++part) {
     item.part = part;

@@ -14,6 +14,8 @@ class DrawList;
 
 /// One draw call. What it points to belongs to a renderer or to its queue.
 struct DrawItem {
+  static constexpr int kAllParts = -1;
+
   const Mesh* mesh = nullptr;
   int part = 0;
   const Material* material = nullptr;
@@ -42,13 +44,15 @@ class DrawQueue {
  public:
   View view;
   Lighting lighting;
+  bool forShadows = false;  ///< only the shapes of the casters count
 
   explicit DrawQueue(const View& view, Lighting lighting = {})
       : view(view), lighting(std::move(lighting)) {}
 
   /// An item with the distance and the light of something that fills `bounds`.
   DrawItem ItemFor(const Renderer& renderer, const Mesh& mesh, const Bounds& bounds) const;
-  /// Adds the item once for each part of its mesh, with the renderer's materials.
+  /// Adds the item once for each part of its mesh, with the renderer's materials. A solid
+  /// thing casts its shadow in one piece.
   void AddParts(const Renderer& renderer, DrawItem item);
   void AddSpeck(const Speck& speck, bool additive) { specks[additive].push_back(speck); }
   void AddFlat(const DrawList& list, const Mat4& matrix);

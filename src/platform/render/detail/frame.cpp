@@ -12,15 +12,21 @@
 namespace tarvik {
 namespace {
 
+/// A thing whose size is less than this part of its distance covers about two pixels.
+constexpr float kSmallestAngle = 0.004f;
+/// The same for its shadow, which the ground shows almost edge on.
+constexpr float kSmallestCaster = 0.03f;
+
 void DrawCamera(const Camera& camera) {
   const Stage& stage = Stage::Current();
   const View view = View::Of(camera);
   DrawQueue queue(view, Lighting::For(camera, view));
-  stage.Gather(queue, false);
+  stage.Gather(queue, view.orthographic ? 0 : kSmallestAngle / view.zoom);
 
   if (std::ranges::any_of(queue.Items(), &DrawItem::shadowed)) {
     DrawQueue casters(queue.lighting.shadow->fromSun);
-    stage.Gather(casters, true);
+    casters.forShadows = true;
+    stage.Gather(casters, view.orthographic ? 0 : kSmallestCaster / view.zoom);
     DrawShadowPass(casters);
   }
 

@@ -165,8 +165,9 @@ void Gpu::BindInstances(std::span<const MeshInstance> instances) {
 void Gpu::Draw(const DrawItem& item) {
   const Mesh& mesh = *item.mesh;
   const std::vector<uint32_t>& indices = item.indices.empty() ? mesh.indices : item.indices;
-  const size_t first = item.part == 0 ? 0 : mesh.partStarts[item.part - 1];
-  const size_t end = item.part + 1 < mesh.PartCount() ? mesh.partStarts[item.part] : indices.size();
+  const size_t first = item.part > 0 ? mesh.partStarts[item.part - 1] : 0;
+  const bool reachesEnd = item.part == DrawItem::kAllParts || item.part + 1 == mesh.PartCount();
+  const size_t end = reachesEnd ? indices.size() : mesh.partStarts[item.part];
   if (end <= first) return;
 
   const GpuMesh& buffers = item.streamed ? stream : Upload(mesh);

@@ -12,12 +12,6 @@
 #include "platform/scene/scenes.h"
 
 namespace tarvik {
-namespace {
-
-/// A thing whose size is less than this part of its distance covers about two pixels.
-constexpr float kSmallestAngle = 0.004f;
-
-}  // namespace
 
 Environment& Environment::Current() { return Stage::Current().environment; }
 
@@ -42,17 +36,15 @@ void Stage::Remove(Renderer& renderer) {
   SetVisible(renderer, false);
 }
 
-void Stage::Gather(DrawQueue& queue, bool castersOnly) const {
+void Stage::Gather(DrawQueue& queue, float smallest) const {
   const View& view = queue.view;
   for (const Ref<Renderer>& renderer : std::vector(renderers)) {
-    if (!renderer || (castersOnly && !renderer->castsShadows)) continue;
+    if (!renderer || (queue.forShadows && !renderer->castsShadows)) continue;
     const int layer = renderer->Object().Layer();
     if (!view.layers.Contains(layer)) continue;
     const Bounds bounds = renderer->WorldBounds();
     if (!view.Sees(bounds, layer)) continue;
-    const bool tooSmall =
-        Length(bounds.Size()) * view.zoom < view.DistanceTo(bounds) * kSmallestAngle;
-    if (view.orthographic || !tooSmall) renderer->Submit(queue);
+    if (Length(bounds.Size()) >= view.DistanceTo(bounds) * smallest) renderer->Submit(queue);
   }
 }
 

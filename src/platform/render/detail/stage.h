@@ -29,8 +29,9 @@ class Stage : public Tracked {
 
   void Add(Renderer& renderer);
   void Remove(Renderer& renderer);
-  /// Fills the queue with what its view sees.
-  void Gather(DrawQueue& queue, bool castersOnly) const;
+  /// Fills the queue with what its view sees, but for things whose size is less than `smallest` of
+  /// their distance.
+  void Gather(DrawQueue& queue, float smallest) const;
   uint64_t NextEffectSeed() { return ++effectCount; }
 
  private:
