@@ -59,6 +59,25 @@ TEST_F(SharedCar, OfTwoWhoGetInAtOnceSheGivesWayAndItIsFreeWhenHeLeaves) {
   EXPECT_TRUE(car->Car.enterExit->IsOpened && !car->Player);
 }
 
+TEST_F(SharedCar, ACopyJumpsToAFarSampleUnlessItIsFastAndStopsWhenTheSamplesDo) {
+  const Peer bob = Admit("Bob");
+  Seat(bob, true);
+  Settle();
+  const auto report = [&](Vec3 position, float speed) {
+    bob->Stream(view, {position, kIdentity, kForward * speed, 0.5f, 1.f,  // the body
+                       kIdentity, kIdentity, kIdentity, kZero,            // the trailer
+                       kIdentity, kIdentity, kIdentity, kIdentity, 0.4f, 0.4f});
+    Step(3);
+    return car->Object().Position();
+  };
+  const Vec3 aside = car->Object().Position() + kRight * 3.f;
+  EXPECT_NEAR(report(aside, 10).x, aside.x, 0.01f);
+  EXPECT_NEAR(report(aside + kRight * 3.f, 25).x, aside.x, 0.01f);
+  EXPECT_NEAR(car->Car.rigidbody->Velocity().z, 25, 1);
+  Simulate(0.4f);
+  EXPECT_LT(Length(car->Car.rigidbody->Velocity()), 1);
+}
+
 TEST_F(SharedCar, NobodyElseCanUnlockIt) {
   const Peer bob = Admit("Bob");
   car->Car.enterExit->OpenCloseCar(Ann());

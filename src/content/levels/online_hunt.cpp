@@ -9,6 +9,7 @@
 #include "hunt/game_controller.h"
 #include "hunt/hud/fps_canvas.h"
 #include "hunt/layers.h"
+#include "hunt/player/player_controller.h"
 #include "hunt/wildlife/animal_spawner.h"
 #include "online/chat/chat_ui.h"
 #include "online/chat/online_log.h"
@@ -70,6 +71,7 @@ void BuildOnlineHunt(const HuntSite& site, GameController& game, ChaseCamera& ca
   online.ReturnScene = "Garage";
   online.rewards = OnlineSettings::Instance().rewards;
   online.FPSCanvas = game.fpsCanvas;
+  game.onPlayerDead.Add(game, [](GameController& self) { self.PlayerController->OnPlayerDead(); });
   // Until there is a hunter to control.
   game.fpsCanvas->Object().SetActive(false);
   online.WorldCanvas = SceneObject::Create("NameTags").Add<Canvas>(Canvas::Space::World).Object();

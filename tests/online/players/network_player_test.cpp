@@ -4,6 +4,7 @@
 #include "online/players/player_damage.h"
 #include "online/players/zq_player_animator.h"
 #include "platform/animation/animator.h"
+#include "platform/scene/resources.h"
 #include "platform/ui/text.h"
 #include "support/online_hunt_test.h"
 
@@ -86,6 +87,29 @@ TEST_F(NetworkPlayer, BlowsKillAtZeroAndSheIsBackInSevenSeconds) {
   EXPECT_TRUE(Shown("Fire") && !Shown("Killed/Countdown") && !damage);
   EXPECT_EQ(Ann().Object().Get<zq_PlayerDamage>()->health, 100);
   EXPECT_EQ(FindAll<Animal>().size(), 2);
+}
+
+TEST_F(NetworkPlayer, ABotIsSafeInACarAndLeavesTheRoomFiveSecondsAfterItsDeath) {
+  using Drumo::OnlineAction::MockPlayer;
+  Resources::AddTemplate("Bot", [](SceneObject& root) {
+    MockPlayer& bot = root.Add<MockPlayer>();
+    bot.photonView = root.Add<NetworkView>();
+    bot.damage = root.Add<AIPlayerDamage>();
+    bot.damage->player = bot;
+  });
+  Begin();
+  const Ref<MockPlayer> bot = Net().InstantiateForRoom("Bot", {kMiddle})->Get<MockPlayer>();
+  bot->GetInCar(CarOf(1)->View()->ViewId());
+  bot->damage->Damage(30);
+  EXPECT_EQ(bot->damage->health, 100);
+  bot->GetOutCar();
+  EXPECT_TRUE(Near(bot->Object().Position(), CarOf(1)->ExitPoint->Position()));
+
+  bot->Busted(1);
+  Simulate(4.9f);
+  EXPECT_TRUE(bot->IsDead());
+  Simulate(0.2f);
+  EXPECT_FALSE(bot);
 }
 
 }  // namespace

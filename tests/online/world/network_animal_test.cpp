@@ -1,6 +1,6 @@
-#include <algorithm>
-
 #include "hunt/events/global_events.h"
+#include "hunt/traps/trap.h"
+#include "hunt/traps/trap_placer.h"
 #include "hunt/weapons/bullet.h"
 #include "support/online_hunt_test.h"
 
@@ -79,6 +79,20 @@ TEST_F(SharedAnimals, AWolfBitesAPeerThroughHisOwnClient) {
   EXPECT_EQ(bob->Heard(Calls::DoDamageToPlayer)[0],
             std::tuple(wolf.attackDamage, wolf.View()->ViewId()));
   EXPECT_EQ(Ann().health, Ann().maxHealth);
+}
+
+TEST_F(SharedAnimals, AGuestsTrapLuresForTheMasterAndKillsInHerName) {
+  const Peer bob = Host("Bob");
+  Begin();
+  const Vec3 spot = Ann().Object().Get<TrapPlacer>()->PlaceNew()->Object().Position();
+  Animal& hare = Release(bob.client, "Hare", kMiddle);
+  EXPECT_EQ(bob->objects.rbegin()->second.templatePath, "OnlineLure");
+
+  bob->Stream(hare.View()->ViewId(), {spot, kIdentity, spot});
+  Simulate(0.3f);
+  EXPECT_EQ(bob->Heard(Calls::TrapAcive), std::vector{std::tuple(true)});
+  EXPECT_EQ(bob->Heard(Calls::DoDamage).size(), 1);
+  EXPECT_TRUE(hare.CanInteract());
 }
 
 TEST_F(SharedAnimals, TheNextMasterCarriesOnWhatASilentOneLeftUndecided) {
