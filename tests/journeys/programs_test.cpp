@@ -119,6 +119,12 @@ TEST(BrokenAssetJourney, TheGameStopsAtTheStartAndNamesTheField) {
                   [](Tester::Message& cars) { cars["cars"][0]["cost"] = "a lot"; });
   EXPECT_THAT([&] { ann.Start(); },
               testing::ThrowsMessage<std::runtime_error>(HasSubstr("Cars.json: cars[0].cost")));
+
+  Tester bob;
+  bob.ChangeAsset("Levels/Mountains.json",
+                  [](Tester::Message& level) { level["dayDuration"] = 0; });
+  EXPECT_THAT([&] { bob.Start(); },
+              testing::ThrowsMessage<std::runtime_error>(HasSubstr("Mountains.json: dayDuration")));
 }
 
 }  // namespace

@@ -4,10 +4,8 @@
 #include "content/screens/garage/garage_menu.h"
 #include "content/screens/garage/garage_view.h"
 #include "content/screens/services/services.h"
-#include "content/sound/sounds.h"
 #include "content/templates/garage_templates.h"
 #include "data/locale/lang_manager.h"
-#include "data/save/player_money.h"
 #include "data/scenes/scene_loader.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/camera.h"
@@ -45,12 +43,6 @@ void AddCamera(GarageController& garage) {
   orbit.yMinLimit = 6;
   orbit.yMaxLimit = 32;
   orbit.target->Add<GarageView>(garage, orbit);
-}
-
-void AddPurse() {
-  SceneObject& purse = SceneObject::Create("Money");
-  purse.Add<AudioSource>().clip = Sounds::Load(Sounds::kCoins);
-  purse.Add<PlayerMoney>().withSound = true;
 }
 
 }  // namespace

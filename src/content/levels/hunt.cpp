@@ -5,14 +5,12 @@
 #include "content/screens/hunt/hunt_screen.h"
 #include "content/screens/hunt/maps.h"
 #include "content/screens/services/services.h"
-#include "content/sound/sounds.h"
 #include "content/templates/map_markers.h"
 #include "content/templates/player_template.h"
 #include "data/catalogs/cars_settings.h"
 #include "data/locale/lang_manager.h"
 #include "data/save/game_data.h"
 #include "data/save/player_info.h"
-#include "data/save/player_money.h"
 #include "data/scenes/scene_loader.h"
 #include "data/sound/build_audio_listener.h"
 #include "hunt/cameras/camera_target.h"
@@ -24,7 +22,6 @@
 #include "hunt/player/player_controller.h"
 #include "hunt/statistics/user_statistics.h"
 #include "hunt/utility/trigger_events.h"
-#include "platform/audio/audio_source.h"
 #include "platform/physics/collider.h"
 #include "platform/vehicle/chase_camera.h"
 #include "progression/analytics/analytics_senders.h"
@@ -48,10 +45,8 @@ void AddRules() {
   SceneObject::Create("Analytics").Add<OmbrelAnalyticsManager>();
   SceneObject::Create("Achievements").Add<PlayGamesAchievements>();
   SceneObject::Create("Trunk").Add<CarTrunkController>();
-  SceneObject& purse = SceneObject::Create("Money");
-  purse.Add<AudioSource>().clip = Sounds::Load(Sounds::kCoins);
-  purse.Add<PlayerMoney>().withSound = true;
-  purse.Add<BuildAudioListener>();
+  SceneObject::Create("Volume").Add<BuildAudioListener>();
+  AddPurse();
 }
 
 ChaseCamera& AddCarCamera() {

@@ -109,6 +109,7 @@ const Level& Level::Named(std::string_view scene) { return All()[&RecipeOf(scene
 void RegisterLevels() {
   for (const Level& level : Level::All()) {
     const std::string& scene = level.scene;
+    LevelPlan::Load(scene);  // A bad file stops the game now, not on the way to the hunt.
     Scenes::Add({scene,
                  [scene] { BuildLevel(scene); },
                  {[scene] { LandOf(scene); }, [scene] { VegetationOf(scene); },

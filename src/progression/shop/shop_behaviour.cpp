@@ -3,8 +3,8 @@
 #include "data/save/player_money.h"
 #include "data/ui/gui_group.h"
 #include "platform/services/analytics.h"
-#include "progression/ads/ads_manager_v2.h"
 #include "progression/analytics/analytics_event.h"
+#include "progression/garage/purchase.h"
 
 namespace tarvik {
 namespace {
@@ -25,9 +25,7 @@ void ShopBehaviour::Show() {
 }
 
 void ShopBehaviour::ShowRewardedAd(int reward) {
-  if (const auto ads = Drumo::AdsManagerV2::Instance()) {
-    ads->ShowRewardedVideoWithCallback(Drumo::AdShowingType::USE_ORDER, [reward] { Pay(reward); });
-  }
+  Purchase::ForVideo([reward] { Pay(reward); });
 }
 
 }  // namespace tarvik

@@ -5,8 +5,10 @@
 #include "content/game.h"
 #include "content/levels/world/land.h"
 #include "content/templates/species.h"
+#include "hunt/environment/water.h"
 #include "hunt/environment/waypoint.h"
 #include "hunt/events/global_events.h"
+#include "hunt/game_controller.h"
 #include "hunt/layers.h"
 #include "hunt/objects/camp_fire.h"
 #include "hunt/player/player_controller.h"
@@ -18,6 +20,8 @@
 #include "platform/render/graphics.h"
 #include "platform/scene/scenes.h"
 #include "support/fingers.h"
+#include "vehicles/car/kova_enter_exit_car.h"
+#include "vehicles/haulage/car_trunk.h"
 
 namespace tarvik {
 namespace {
@@ -185,6 +189,33 @@ TEST_F(LevelTest, AFireHealsOnlyWhoStandsAtItAndBurnsOut) {
   EXPECT_TRUE(fire.CanInteract());
   player.health = 50;
   EXPECT_EQ(healthAfter(hearth, 1.5f), 50);
+}
+
+TEST_F(LevelTest, ADiverBreathesAgainInADryCarAndDrownsInASunkenOne) {
+  Enter("Forest");
+  GameController& game = Find<GameController>();
+  DrowningController& drowning = Find<DrowningController>();
+  PlayerController& player = Find<PlayerController>();
+  const Ref<Kova_EnterExitCar> door = Find<Kova_EnterExitCar>();
+  const Vec3 lakeBed = OnGround(LevelPlan::Load("Forest").waters[0].course[0]) + kUp * 0.2f;
+  player.Object().SetPosition(lakeBed);
+  Simulate(0.2f);
+  ASSERT_TRUE(drowning.IsDrowning);
+
+  // The car stands on dry land.
+  player.carNear = door;
+  game.EnterCar();
+  Simulate(0.2f);
+  ASSERT_TRUE(game.IsPlayerInCar());
+  EXPECT_FALSE(drowning.IsDrowning);
+
+  SceneObject& car = Find<CarTrunk>()->Object();
+  car.SetPosition(lakeBed + kUp * 0.3f);
+  Simulate(drowning.drownSeconds / 2);
+  EXPECT_TRUE(drowning.IsDrowning);
+  EXPECT_FALSE(player.IsDead);
+  Simulate(drowning.drownSeconds / 2 + 0.5f);
+  EXPECT_TRUE(player.IsDead);
 }
 
 TEST_F(LevelTest, TheYetiComesByChanceUntilHeIsCaught) {

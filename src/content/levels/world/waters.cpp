@@ -3,6 +3,7 @@
 #include "content/levels/world/parts.h"
 #include "hunt/environment/day_time_cycle.h"
 #include "hunt/environment/water.h"
+#include "hunt/events/event_manager.h"
 #include "hunt/events/global_events.h"
 #include "hunt/game_controller.h"
 #include "hunt/layers.h"
@@ -102,6 +103,14 @@ DrowningController& AddDrowning(SceneObject& water) {
     visits.stay.Add(drowning, sink(true));
     visits.exit.Add(drowning, sink(false));
   }
+
+  // The body that he has left cannot tell that he has come up, so the next one starts dry.
+  const auto surface = [](DrowningController& self) {
+    self.IsUnderWater = false;
+    self.SetOverWater(true);
+  };
+  GlobalEvents::onPlayerInCar.Add(drowning, surface);
+  EventManager::onLocalPlayerSpawn.Add(drowning, surface);
   return drowning;
 }
 

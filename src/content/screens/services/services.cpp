@@ -1,8 +1,10 @@
 #include "content/screens/services/services.h"
 
 #include "content/screens/services/service_screens.h"
+#include "content/sound/sounds.h"
 #include "data/locale/lang_manager.h"
 #include "data/save/player_money.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/format.h"
 #include "platform/services/house_advert.h"
 #include "progression/ads/ads_shower.h"
@@ -39,6 +41,12 @@ void AddAppServices() {
   if (!PlayGamesInstance::Instance()) SceneObject::Create("GamesService").Add<PlayGamesInstance>();
   SceneObject::Create("Adverts").Add<Drumo::AdsShower>().type =
       Drumo::AdsShower::AdShowType::MANUALLY;
+}
+
+void AddPurse() {
+  SceneObject& purse = SceneObject::Create("Money");
+  purse.Add<AudioSource>().clip = Sounds::Load(Sounds::kCoins);
+  purse.Add<PlayerMoney>().withSound = true;
 }
 
 void AddMoneyShop() {
