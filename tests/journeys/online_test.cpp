@@ -236,7 +236,7 @@ TEST_F(OnlineJourney, ALateJoinerFindsTheWorldAsItIsAndItOutlivesItsMaster) {
 }
 
 TEST_F(OnlineJourney, ARoundClosesAtHalfTimeAndPaysByPlace) {
-  roundSeconds = 70;
+  roundSeconds = 50;
   Hunter& ann = Join("Ann");
   Hunter& bob = Join("Bob", &ann);
   EXPECT_EQ(RoomOf(ann)["open"], true);

@@ -222,7 +222,7 @@ void BuildOnlineScreen(const HuntScreen& screen, GameController& game, SceneObje
 }
 
 void BuildNameTag(SceneObject& root) {
-  constexpr float kMetresPerUnit = 0.036f;
+  constexpr float kMetresPerUnit = 0.045f;
   const auto plate = Chip(root, "Plate").Pad({18, 4});
   plate.Object().SetLocalScale(Vec3(kMetresPerUnit));
   Literal(plate, "Name", TextStyle::Heading, 30);
