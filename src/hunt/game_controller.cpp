@@ -57,6 +57,7 @@ void GameController::OnEnable() {
   ShowDamage(false);
   fpsCanvas->UpdateTrapsUI();
   BackButton::SetIsActive(true);
+  ReportEquipment();
 }
 
 void GameController::Subscribe() {
@@ -65,7 +66,6 @@ void GameController::Subscribe() {
   GlobalEvents::onPlayerInCar.Add(this, &GameController::OnPlayerInCar);
   GlobalEvents::onPlayerUnloadTrunk.Add(this, &GameController::GlobalEvents_onPlayerUnloadTrunk);
   GlobalEvents::onTrailerSpawned.Add(this, &GameController::ShowTonnage);
-  ReportEquipment();
 }
 
 void GameController::OnDisable() {
@@ -137,7 +137,7 @@ void GameController::EnterCar() {
   if (!PlayerController || PlayerController->IsDead) return;
   const Ref<Kova_EnterExitCar> door = PlayerController->carNear;
   if (!door || !door->IsOpened || !door->Object().IsActive()) return;
-  if (const auto gun = PlayerController->Handdle->CurrentGun) gun->ResetZoom();
+  PlayerController->Handdle->Lower();
   door->Enter(PlayerController);
   SetHeadlights(enableFlashLights);
   GlobalEvents::OnPlayerInCar(true);
@@ -209,6 +209,7 @@ void GameController::PlayerDead() {
   if (!PlayerController || std::exchange(PlayerController->IsDead, true)) return;
   if (!GameData::IsOnline() && IsPlayerInCar()) ExitCar();
   PlayerController->health = std::min(PlayerController->health, 0);
+  PlayerController->Handdle->Lower();
   onPlayerDead.Raise();
   EventManager::OnLocalPlayerDeath(false);
   trapPlacer = nullptr;

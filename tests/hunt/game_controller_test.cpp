@@ -93,14 +93,28 @@ TEST_F(GameTest, TheCarKeyGetsInAndOutOnceEachAndLeavesTheHudRight) {
   EXPECT_FALSE(game->IsPlayerInCar() || Find<Kova_EnterExitCar>()->IsOpened);
 }
 
-TEST_F(GameTest, TwoLethalBlowsAreOneDeath) {
+TEST_F(GameTest, AReloadThatADriveBreaksOffIsAnnouncedAsOver) {
   Begin();
+  StandAt(kCar - kRight * 2.f);
+  std::vector<bool> told;
+  Gun().onReloading.Add(zone, [&](bool reloading) { told.push_back(reloading); });
+  Gun().infinityPack = true;
+  hud->OnReloadPressed();
+  game->EnterCar();
+  EXPECT_EQ(told, (std::vector{true, false}));
+}
+
+TEST_F(GameTest, TwoLethalBlowsAreOneDeathAndTakeTheScopeFromHisEye) {
+  Begin();
+  hud->OnZoomPressed();
+  ASSERT_TRUE(Gun().scope->Object().IsActive());
   int deaths = 0;
   game->onPlayerDead.Add([&] { ++deaths; });
   GlobalEvents::OnPlayerHit(nullptr, 100);
   GlobalEvents::OnPlayerHit(nullptr, 100);
   Simulate(2);
   EXPECT_EQ(deaths, 1);
+  EXPECT_FALSE(Gun().scope->Object().IsActive());
   EXPECT_TRUE(Near(player->fpsController->FPSmain->Forward(), kUp, 0.05f));
 }
 

@@ -29,7 +29,6 @@ struct GunInfoHolder {
 
 struct PlayerInfoHolder {
   Ref<Slider> healthSlider;
-  Ref<Text> healthText;
 };
 
 /// The HUD on foot. It shows the player's gun and health, offers what is within his reach, and

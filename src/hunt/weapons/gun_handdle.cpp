@@ -70,6 +70,10 @@ void GunHanddle::Reload() {
   if (CurrentGun) CurrentGun->Reload();
 }
 
+void GunHanddle::Lower() {
+  if (CurrentGun) CurrentGun->Lower();
+}
+
 void GunHanddle::HoldBreath(int noiseMult) {
   if (CurrentGun) CurrentGun->FPSmotor->Holdbreath(noiseMult);
 }

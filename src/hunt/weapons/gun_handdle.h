@@ -25,6 +25,7 @@ class GunHanddle : public Component {
   void AutoZoom();
   void Zoom();
   void Reload();
+  void Lower();
   /// 0 holds the breath and 1 lets it go.
   void HoldBreath(int noiseMult);
   float CurrentZoomFactor() const { return CurrentGun ? CurrentGun->GetZoomFactor() : 1; }

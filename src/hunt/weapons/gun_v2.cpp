@@ -196,6 +196,13 @@ void GunV2::SetZooming(bool value) {
   ShowZoom();
 }
 
+void GunV2::Lower() {
+  StopFiring();
+  StopAllRoutines();
+  if (std::exchange(isReloading, false)) onReloading.Raise(false);
+  ResetZoom();
+}
+
 void GunV2::ResetZoom() {
   currentZoom = 0;
   zooming = false;

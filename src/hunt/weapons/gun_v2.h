@@ -120,8 +120,8 @@ class GunV2 : public GunBehaviour {
   void ChangeZoomState() { SetZooming(!zooming); }
   /// Steps through the zoom factors and back to none.
   void ChangeZoomFactor();
-  /// Leaves the zoom whatever the gun is doing.
-  void ResetZoom();
+  /// Breaks off its fire, its reload and its zoom, as when the hunter gets into a car or falls.
+  void Lower();
 
  private:
   void OnCreate() override;
@@ -142,6 +142,7 @@ class GunV2 : public GunBehaviour {
   void OnStartReloading();
   void OnFinishReloading();
   bool CanZoom() const { return zoomEnabled && (reloadingInScope || !isReloading); }
+  void ResetZoom();
   void ShowZoom();
   void RestAnimator();
 
