@@ -170,6 +170,12 @@ void GameController::OnPlayerInCar(bool inCar) {
   carCanvas->Object().SetActive(inCar);
 }
 
+void GameController::HideControls() {
+  if (PlayerController) PlayerController->Handdle->Lower();
+  fpsCanvas->Object().SetActive(false);
+  carCanvas->Object().SetActive(false);
+}
+
 void GameController::SpawnTrap() {
   if (PlayerInfo::TrapsCount() <= 0 || !trapPlacer) return;
   trapPlacer->Place([hud = fpsCanvas](bool placed) {
@@ -209,7 +215,7 @@ void GameController::PlayerDead() {
   if (!PlayerController || std::exchange(PlayerController->IsDead, true)) return;
   if (!GameData::IsOnline() && IsPlayerInCar()) ExitCar();
   PlayerController->health = std::min(PlayerController->health, 0);
-  PlayerController->Handdle->Lower();
+  HideControls();
   onPlayerDead.Raise();
   EventManager::OnLocalPlayerDeath(false);
   trapPlacer = nullptr;

@@ -50,6 +50,8 @@ class GameController : public MobileBehaviour {
   void SpawnTrap();
   void UnloadTrunk();
   void PlayerDead();
+  /// Takes both HUDs and the scope off the screen, at a death or the end of a round.
+  void HideControls();
 
   // For online play.
   void OnLocalspawn(tarvik::PlayerController& player);

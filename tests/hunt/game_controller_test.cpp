@@ -194,7 +194,9 @@ TEST_F(GameTest, AMarkerTellsTheDistanceAndWaitsAtTheSideOfWhatIsBehind) {
     spot.SetPosition(player->fpsController->FPSmain->Position() + offset);
     Step();
     EXPECT_EQ(marker.distanceText->Value(), distance);
-    EXPECT_NEAR(marker.Object().Position().x, Screen::Width() * (1 + side) / 2, 80);
+    // At a side it keeps clear of the buttons there.
+    EXPECT_NEAR(marker.Object().Position().x, Screen::Width() * (1 + side) / 2,
+                side == 0 ? 2 : Screen::Width() / 6);
   }
 }
 

@@ -70,7 +70,6 @@ void BuildOnlineHunt(const HuntSite& site, GameController& game, ChaseCamera& ca
   online.RoomID = site.scene;
   online.ReturnScene = "Garage";
   online.rewards = OnlineSettings::Instance().rewards;
-  online.FPSCanvas = game.fpsCanvas;
   game.onPlayerDead.Add(game, [](GameController& self) { self.PlayerController->OnPlayerDead(); });
   // Until there is a hunter to control.
   game.fpsCanvas->Object().SetActive(false);

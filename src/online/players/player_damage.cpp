@@ -4,7 +4,6 @@
 
 #include "hunt/events/event_manager.h"
 #include "hunt/game_controller.h"
-#include "hunt/hud/fps_canvas.h"
 #include "hunt/player/player_controller.h"
 #include "online/players/zq_player_animator.h"
 #include "online/players/zq_player_photon.h"
@@ -15,7 +14,6 @@
 #include "platform/core/format.h"
 #include "platform/physics/capsule_controller.h"
 #include "vehicles/seats/zq_player_car.h"
-#include "vehicles/ui/car_canvas.h"
 #include "vehicles/ui/zq_vehicle_ui.h"
 
 namespace tarvik {
@@ -102,8 +100,7 @@ void zq_PlayerDamage::DieHere(bool byCar) {
 Routine zq_PlayerDamage::Respawn() {
   playerUI->DeathUI->SetActive(true);
   playerUI->SetDeathText();
-  zq_OnlineController::Instance()->FPSCanvas->Object().SetActive(false);
-  Find<GameController>()->carCanvas->Object().SetActive(false);
+  Find<GameController>()->HideControls();
   for (float left = respawnTime; left > 0;) {
     co_await EndOfFrame();
     left -= Time::Delta();

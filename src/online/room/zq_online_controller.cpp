@@ -8,7 +8,6 @@
 #include "data/save/player_info.h"
 #include "hunt/events/event_manager.h"
 #include "hunt/game_controller.h"
-#include "hunt/hud/fps_canvas.h"
 #include "hunt/hud/game_ui_holder.h"
 #include "hunt/player/player_controller.h"
 #include "hunt/weapons/gun_handdle.h"
@@ -27,7 +26,6 @@
 #include "platform/render/camera.h"
 #include "platform/vehicle/chase_camera.h"
 #include "vehicles/seats/zq_player_car.h"
-#include "vehicles/ui/car_canvas.h"
 
 namespace tarvik {
 
@@ -193,8 +191,7 @@ void zq_OnlineController::TimeGameOver() {
   isRoundOver = true;
   StopRoutine(respawn);
   spawnManager->StopAllRoutines();
-  gameController->fpsCanvas->Object().SetActive(false);
-  gameController->carCanvas->Object().SetActive(false);
+  gameController->HideControls();
   UIHolder->DeathUI->SetActive(false);
 
   const std::vector<RoomPlayerPtr>& ranking = zq_RoomController::Instance()->playerList;

@@ -8,7 +8,6 @@ class AnimalSpawner;
 class Camera;
 struct Car;
 class ChaseCamera;
-class FPSCanvas;
 class GameController;
 class GameUIHolder;
 class PlayerController;
@@ -26,8 +25,7 @@ class zq_OnlineController : public zq_PhotonHelper {
 
   std::string RoomID;  ///< the level's scene
   std::string ReturnScene;
-  std::vector<int> rewards;  ///< money for the first place, the second and so on
-  Ref<tarvik::FPSCanvas> FPSCanvas;
+  std::vector<int> rewards;      ///< money for the first place, the second and so on
   Ref<SceneObject> WorldCanvas;  ///< holds the name tags
   Ref<SceneObject> RoomCamera;   ///< shown while the local player is not alive
   Ref<ChaseCamera> CarCamera;
