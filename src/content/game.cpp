@@ -17,6 +17,8 @@
 #include "platform/scene/scenes.h"
 #include "platform/vehicle/vehicle_settings.h"
 #include "progression/ads/ads_settings_v2.h"
+#include "progression/bonus/daily_bonus_settings.h"
+#include "progression/quests/quests.h"
 #include "progression/games_services/games_settings.h"
 
 namespace tarvik {
@@ -44,6 +46,8 @@ void RegisterScenes() {
 void RegisterGame() {
   // Read now, so that a bad file stops the game at its start rather than in a hunt.
   LoadCatalogs();
+  Quests::Instance();
+  DailyBonusSettings::Instance();
   Drumo::AdsSettingsV2::Instance();
   GamesSettings::Instance();
   OnlineSettings::Instance();

@@ -9,6 +9,8 @@
 #include "data/locale/lang_manager.h"
 #include "data/presentation/colorable_graphic_settings.h"
 #include "data/save/player_info.h"
+#include "progression/bonus/daily_bonus_settings.h"
+#include "progression/quests/quests.h"
 #include "support/engine_test.h"
 
 namespace tarvik {
@@ -49,6 +51,9 @@ TEST_F(ShippedAssetsTest, NoTwoEntriesShareAStoredKey) {
   std::set<std::string> keys;
   for (const CatalogEntry& entry : AllEntries()) {
     EXPECT_TRUE(keys.insert(PlayerInfo::GenerateTag(entry.id)).second) << entry.id;
+  }
+  for (const Quests::Quest& quest : Quests::Instance().quests) {
+    EXPECT_TRUE(keys.insert(PlayerInfo::GenerateTag(quest.id)).second) << quest.id;
   }
 }
 
@@ -104,6 +109,14 @@ TEST_F(ShippedAssetsTest, EveryReferenceResolves) {
       required(skin.texture);
       if (skin.secondary) required(skin.secondaryTexture);
     }
+  }
+  for (const Quests::Quest& quest : Quests::Instance().quests) {
+    expectText(quest.nameFormat);
+    expectText(quest.description);
+    required(quest.icon);
+  }
+  for (const DailyBonusSettings::Day& day : DailyBonusSettings::Instance().days) {
+    EXPECT_TRUE(day.money > 0 || FindEntry(AllEntries(), day.id)) << day.id;
   }
   const auto& trap = HuntingGunsSettings::Instance().trap;
   expectText(trap.localizedId);

@@ -4,6 +4,7 @@
 #include "content/levels/online_hunt.h"
 #include "content/screens/hunt/hunt_screen.h"
 #include "content/screens/hunt/maps.h"
+#include "content/screens/progress/progress_screens.h"
 #include "content/screens/services/services.h"
 #include "content/templates/map_markers.h"
 #include "content/templates/player_template.h"
@@ -128,6 +129,7 @@ void BuildHunt(const HuntSite& site) {
   ChaseCamera& carCamera = AddCarCamera();
   const HuntScreen screen = BuildHuntScreen(game, carCamera, site);
   AddMaps(site, screen);
+  AddQuestDisplay(screen);
   AddUnloadPlace(site, game, screen.unloadButton);
   if (site.drowning) site.drowning->onDrowned.Add(game, &GameController::PlayerDead);
 

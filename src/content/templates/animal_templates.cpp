@@ -176,13 +176,14 @@ Template AnimalTemplate(std::string_view name) {
 std::shared_ptr<Texture> SpeciesPicture(const std::string& species) {
   return Cached<Texture>("Species/" + species, [&] {
     return PictureOf({species, [species](SceneObject& root) { BuildAnimalModel(root, species); }},
-                     {.width = 192, .height = 160, .viewAngles = {12, 245, 0}});
+                     {.width = 384, .height = 320, .viewAngles = {12, 245, 0}});
   });
 }
 
 void RegisterAnimalTemplates() {
   for (const Species& species : Species::All()) {
     Resources::AddTemplate("Animals/" + species.name, AnimalTemplate(species.name).build);
+    Resources::Add<Texture>("Icons/Animals/" + species.name, [name = species.name] { return SpeciesPicture(name); });
   }
 }
 

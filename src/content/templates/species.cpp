@@ -11,26 +11,20 @@
 namespace tarvik {
 namespace {
 
-AnimalType ReadType(const Json& field) {
-  const auto type = AnimalTypeNamed(field.As<std::string>());
-  if (!type) field.Fail("not a kind of animal");
-  return *type;
-}
-
 Species::Attack ReadAttack(const Json& row) {
   row.AllowOnly({"damage", "range", "chance", "sparesPlayers", "prey"});
   return {.damage = row["damage"].Positive().As<int>(),
           .range = row["range"].Positive().As<float>(),
           .chance = row["chance"].Between(0, 1).As<float>(),
           .sparesPlayers = row["sparesPlayers"].Or(false),
-          .prey = row["prey"].Exists() ? row["prey"].List(ReadType) : std::vector<AnimalType>()};
+          .prey = row["prey"].Exists() ? row["prey"].List(ReadAnimalType) : std::vector<AnimalType>()};
 }
 
 Species ReadSpecies(const Json& row) {
   row.AllowOnly({"name", "countsAs", "health", "weight", "reward", "hide", "fleesWithin",
                  "herdRadius", "attack", "call", "pitch"});
   Species species{.name = row["name"].As<std::string>(),
-                  .type = ReadType(row[row["countsAs"].Exists() ? "countsAs" : "name"]),
+                  .type = ReadAnimalType(row[row["countsAs"].Exists() ? "countsAs" : "name"]),
                   .health = row["health"].Positive().As<int>(),
                   .weight = row["weight"].Positive().As<int>(),
                   .reward = row["reward"].AtLeast(0).As<int>(),

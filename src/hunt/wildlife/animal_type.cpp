@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/storage/json.h"
+
 namespace tarvik {
 namespace {
 
@@ -20,6 +22,12 @@ std::optional<AnimalType> AnimalTypeNamed(std::string_view name) {
   const auto found = std::ranges::find(kNames, name);
   if (found == kNames.end()) return {};
   return static_cast<AnimalType>(found - kNames.begin());
+}
+
+AnimalType ReadAnimalType(const Json& json) {
+  const auto type = AnimalTypeNamed(json.As<std::string>());
+  if (!type) json.Fail("expected a kind of animal");
+  return *type;
 }
 
 }  // namespace tarvik

@@ -5,6 +5,8 @@
 
 namespace tarvik {
 
+class Json;
+
 /// The kinds of game. Saves hold both the numbers and the names, so neither may change.
 enum class AnimalType {
   Hare,
@@ -44,5 +46,7 @@ inline constexpr int kAnimalTypeCount = static_cast<int>(AnimalType::Crocodile) 
 /// As the enumeration spells it.
 std::string_view NameOf(AnimalType type);
 std::optional<AnimalType> AnimalTypeNamed(std::string_view name);
+/// From its name in an asset.
+AnimalType ReadAnimalType(const Json& json);
 
 }  // namespace tarvik

@@ -4,14 +4,18 @@
 #include "data/catalogs/character_settings.h"
 #include "data/catalogs/hunting_guns_settings.h"
 #include "platform/storage/preferences.h"
+#include "progression/quests/quests.h"
 
 namespace tarvik {
 
 std::vector<UpdateUI::Topic> UpdateUI::Topics() const {
   const CarsSettings& vehicles = CarsSettings::Instance();
+  const Quests& quests = Quests::Instance();
+  const bool rewardWaits = quests.Running() && quests.Running()->RewardWaits();
   return {
       {GUNS_COUNT, gunsUpdateImage, std::ssize(HuntingGunsSettings::Instance().guns)},
       {CARS_COUNT, carsUpdateImage, std::ssize(vehicles.cars)},
+      {QUESTS_COUNT, questUpdateImage, std::ssize(quests.quests), rewardWaits},
       {LEVELS_COUNT, levelsUpdateImage, levelsCount},
       {TRAILERS_COUNT, trailersUpdateImage, std::ssize(vehicles.trailers)},
       {CHARACTERS_COUNT, charactersCountImage,

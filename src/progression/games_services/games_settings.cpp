@@ -7,17 +7,11 @@
 namespace tarvik {
 namespace {
 
-AnimalType ReadAnimal(const Json& json) {
-  const auto type = AnimalTypeNamed(json.As<std::string>());
-  if (!type) json.Fail("expected a kind of animal");
-  return *type;
-}
-
 GamesSettings::KillGroup ReadGroup(const Json& json, const std::vector<int>& counts) {
   json.AllowOnly({"id", "animals"});
   GamesSettings::KillGroup group;
   group.id = json["id"].As<std::string>();
-  group.animals = json["animals"].NotEmpty().List(ReadAnimal);
+  group.animals = json["animals"].NotEmpty().List(ReadAnimalType);
   for (const int count : counts)
     group.counted.push_back({Format("{0}_{1}", group.id, count), count});
   group.firstKill = group.id + "_first";

@@ -1,3 +1,4 @@
+#include "support/introductions.h"
 #include "journeys/support/tester.h"
 
 #include <algorithm>
@@ -55,6 +56,7 @@ std::string Tester::AssetsFolder() const {
 }
 
 void Tester::Start(const std::string& scene) {
+  if (!std::exchange(hasPlayed, true) && !newcomer) PrepareSave(SkipIntroductions);
   std::vector<std::string> arguments = {
       "--data=" + home.Path() + "/data", "--assets=" + AssetsFolder(), Format("--seed={0}", seed),
       Format("--size={0}x{1}", width, height), Format("--utc={0}", utcSeconds)};

@@ -51,6 +51,8 @@ class Tester {
   int seed = 1;
   int64_t utcSeconds = 1'750'000'000;
   std::string server;
+  /// Meets the tutorials, the daily bonus and the first-visit panels. Anyone else has seen them.
+  bool newcomer = false;
 
   Tester() = default;
   ~Tester();
@@ -131,6 +133,7 @@ class Tester {
   std::map<int, Vec2> fingers;
   std::vector<std::string> log;
   int64_t framesPlayed = 0;
+  bool hasPlayed = false;
 };
 
 }  // namespace tarvik

@@ -22,6 +22,7 @@
 #include "progression/shop/shop_behaviour.h"
 #include "support/changed_assets.h"
 #include "support/fingers.h"
+#include "support/introductions.h"
 #include "vehicles/haulage/trailer_spawner.h"
 
 namespace tarvik {
@@ -31,6 +32,7 @@ class GarageTest : public ChangedAssetsTest {
  public:
   void Enter(int money = 0) {
     if (Scenes::Count() == 0) RegisterGame();
+    SkipIntroductions();
     PlayerMoney().SetMoney(money);
     Scenes::Load("Garage");
     Step(2);

@@ -1,6 +1,7 @@
 #include "content/screens/garage/garage_menu.h"
 
 #include "content/screens/garage/garage_pages.h"
+#include "content/screens/progress/progress_screens.h"
 #include "content/screens/services/services.h"
 #include "data/save/player_money.h"
 #include "progression/badges/update_ui.h"
@@ -119,6 +120,8 @@ void BuildGarageMenu() {
   AddGunsPage(menu);
   AddCarsPage(menu, gui);
   AddCharactersPage(menu, gui);
+  AddQuestsPage(menu);
+  AddDailyBonus(menu);
   AddLevelsPage(menu);
   AddServiceMenu(menu.rail);
   AddSettings(menu);

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace tarvik {
+
+struct GarageMenu;
+struct HuntScreen;
+
+// Each adds its entry to the menu too.
+void AddQuestsPage(const GarageMenu& menu);
+void AddDailyBonus(const GarageMenu& menu);
+
+/// The running quest, under the hunter's gauges.
+void AddQuestDisplay(const HuntScreen& screen);
+
+}  // namespace tarvik
