@@ -18,8 +18,8 @@
 #include "platform/vehicle/vehicle_settings.h"
 #include "progression/ads/ads_settings_v2.h"
 #include "progression/bonus/daily_bonus_settings.h"
-#include "progression/quests/quests.h"
 #include "progression/games_services/games_settings.h"
+#include "progression/quests/quests.h"
 
 namespace tarvik {
 namespace {

@@ -183,7 +183,8 @@ std::shared_ptr<Texture> SpeciesPicture(const std::string& species) {
 void RegisterAnimalTemplates() {
   for (const Species& species : Species::All()) {
     Resources::AddTemplate("Animals/" + species.name, AnimalTemplate(species.name).build);
-    Resources::Add<Texture>("Icons/Animals/" + species.name, [name = species.name] { return SpeciesPicture(name); });
+    Resources::Add<Texture>("Icons/Animals/" + species.name,
+                            [name = species.name] { return SpeciesPicture(name); });
   }
 }
 

@@ -8,7 +8,8 @@ namespace tarvik {
 
 class Texture;
 
-/// Adds a template for every species, as "Animals/" and its name, and a picture, as "Icons/Animals/".
+/// Adds a template for every species, as "Animals/" and its name, and a picture, as
+/// "Icons/Animals/".
 void RegisterAnimalTemplates();
 /// A living animal of that species, for a spawner's list.
 Template AnimalTemplate(std::string_view species);

@@ -13,11 +13,12 @@ namespace {
 
 Species::Attack ReadAttack(const Json& row) {
   row.AllowOnly({"damage", "range", "chance", "sparesPlayers", "prey"});
-  return {.damage = row["damage"].Positive().As<int>(),
-          .range = row["range"].Positive().As<float>(),
-          .chance = row["chance"].Between(0, 1).As<float>(),
-          .sparesPlayers = row["sparesPlayers"].Or(false),
-          .prey = row["prey"].Exists() ? row["prey"].List(ReadAnimalType) : std::vector<AnimalType>()};
+  return {
+      .damage = row["damage"].Positive().As<int>(),
+      .range = row["range"].Positive().As<float>(),
+      .chance = row["chance"].Between(0, 1).As<float>(),
+      .sparesPlayers = row["sparesPlayers"].Or(false),
+      .prey = row["prey"].Exists() ? row["prey"].List(ReadAnimalType) : std::vector<AnimalType>()};
 }
 
 Species ReadSpecies(const Json& row) {

@@ -1,4 +1,3 @@
-#include "support/introductions.h"
 #include "journeys/support/tester.h"
 
 #include <algorithm>
@@ -6,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <utility>
+
+#include "support/introductions.h"
 
 namespace tarvik {
 namespace {
