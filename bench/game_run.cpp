@@ -1,10 +1,9 @@
 #include "game_run.h"
 
 #include "apps/launch.h"
-#include "platform/input/input_feed.h"
 #include "platform/render/graphics.h"
-#include "platform/ui/interface.h"
 #include "platform/window/folders.h"
+#include "support/introductions.h"
 #include "timing.h"
 
 namespace tarvik::Bench {
@@ -19,6 +18,7 @@ GameRun::GameRun(const std::string& scene, const std::string& server,
               .server = server,
               .seed = 1}) {
   StartGame({.scene = scene});
+  SkipIntroductions();
   if (prepare) prepare();
   Step();
 }
@@ -37,16 +37,6 @@ double GameRun::StepAndDraw() {
 
 void GameRun::Wait(float seconds) {
   for (float played = 0; played < seconds; played += kFrame) Step();
-}
-
-void GameRun::DismissPanel() {
-  Wait(0.5f);
-  for (const Interface::VisibleWidget& widget : Interface::VisibleWidgets()) {
-    if (!widget.interactable || !widget.path.ends_with("/Done")) continue;
-    InputFeed::TouchDown(0, widget.rect.Center());
-    InputFeed::TouchUp(0, widget.rect.Center());
-  }
-  Wait(0.5f);
 }
 
 }  // namespace tarvik::Bench

@@ -8,8 +8,8 @@
 
 namespace tarvik::Bench {
 
-/// The whole game, off screen, on a new save. A fault in its log ends the benchmark, since the
-/// figures of a broken game mean nothing.
+/// The whole game, off screen, on a new save without its first-visit panels. An exception in its
+/// log ends the benchmark, since the figures of a broken game mean nothing.
 class GameRun {
  public:
   static constexpr float kFrame = 1.f / 60;
@@ -23,8 +23,6 @@ class GameRun {
   /// A frame with its drawing finished; gives the seconds that it took.
   double StepAndDraw();
   void Wait(float seconds);
-  /// Puts away the panel that greets a first visit to a level, or to a car.
-  void DismissPanel();
 
  private:
   ScratchFolder save;

@@ -80,26 +80,29 @@ double PeakMegabytes() {
 }  // namespace
 
 Figures MeasureLevels() {
-  ByLevel load, calls, triangles, rate;
+  ByLevel load, calls, triangles, rate, work;
   for (const Level& level : Level::All()) {
     // A new run has none of the level's land, models or sounds made yet.
     GameRun game("Garage");
     game.StepAndDraw();
     load.Add(level, Load(game, level.scene));
-    game.DismissPanel();
+    game.Wait(1);
 
     DrawStats worst;
-    std::vector<double> frames;
+    std::vector<double> frames, cpuTimes;
     for (const Pose& view : Walk()) {
       GoTo(game, view);
-      frames.push_back(game.StepAndDraw());
+      cpuTimes.push_back(
+          CpuTimeOf([&] { frames.push_back(game.StepAndDraw()); }, CLOCK_PROCESS_CPUTIME_ID));
       worst.drawCalls = std::max(worst.drawCalls, Graphics::Stats().drawCalls);
       worst.triangles = std::max(worst.triangles, Graphics::Stats().triangles);
     }
     calls.Add(level, worst.drawCalls);
     triangles.Add(level, worst.triangles);
     rate.Add(level, 1 / Median(frames));
+    work.Add(level, Median(cpuTimes) * 1000);
   }
+  rate.detail += Format("; up to {0:0} ms of CPU a frame", std::ranges::max(work.values));
   return {calls.Highest("draw_calls"), triangles.Highest("triangles"), rate.Lowest("software_fps"),
           load.Highest("level_load_s")};
 }
@@ -108,7 +111,7 @@ Figures MeasureMemory() {
   GameRun game("Garage");
   for (const Level& level : Level::All()) {
     Scenes::Load(level.scene);
-    game.DismissPanel();
+    game.Wait(1);
     for (const Pose& view : Walk()) GoTo(game, view);
   }
   return {{"peak_rss_mb", PeakMegabytes(), "the garage, then a walk in every level"}};

@@ -67,9 +67,8 @@ void PlayAsDriver(const std::string& server, int line) {
     if (CanRead(line, 5)) return;
     game.Step(kLongFrame);
   }
-  game.DismissPanel();
+  game.Wait(1);
   OwnCar()->Car.enterExit->Enter(Find<GameController>()->PlayerController);
-  game.DismissPanel();
   char byte = 0;
   if (write(line, &byte, 1) != 1) return;
 

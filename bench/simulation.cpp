@@ -44,7 +44,6 @@ struct StepCost {
 /// The two take turns, so that a busy machine weighs on both alike.
 StepCost CostWith(int animals) {
   GameRun game("Forest");
-  game.DismissPanel();
   Populate(animals);
   BarePhysics bare;
   const auto stepGame = [&] { game.Step(Time::kPhysicsStep); };

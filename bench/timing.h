@@ -14,11 +14,12 @@ inline double SecondsOn(clockid_t clock) {
 
 inline double WallTime() { return SecondsOn(CLOCK_MONOTONIC); }
 
-/// The seconds that `work` keeps this thread busy, which other programs hardly change.
-double CpuTimeOf(const auto& work) {
-  const double start = SecondsOn(CLOCK_THREAD_CPUTIME_ID);
+/// The seconds that `work` keeps this thread busy, or all threads, which other programs hardly
+/// change.
+double CpuTimeOf(const auto& work, clockid_t clock = CLOCK_THREAD_CPUTIME_ID) {
+  const double start = SecondsOn(clock);
   work();
-  return SecondsOn(CLOCK_THREAD_CPUTIME_ID) - start;
+  return SecondsOn(clock) - start;
 }
 
 inline double Median(std::vector<double> values) {
