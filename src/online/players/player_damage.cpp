@@ -65,12 +65,15 @@ void zq_PlayerDamage::OnDamage() {
   Audio::PlayAt(painClip, Object().Position());
 }
 
-SceneObject& zq_PlayerDamage::DropBody() {
-  SceneObject& body = player->components.PlayerPhoton->RemoteObject;
-  body.SetParent(nullptr);
-  // On every client, since it is no longer a part of what the room will destroy.
-  body.Destroy(respawnTime + kBodyOutstays);
-  return body;
+void zq_PlayerDamage::DropBody() {
+  droppedBody = player->components.PlayerPhoton->RemoteObject;
+  droppedBody->SetParent(nullptr);
+}
+
+// The room does not destroy a dropped body with its player. Until he goes, which may be long after
+// his death, his stream still moves it.
+void zq_PlayerDamage::OnDestroy() {
+  if (droppedBody) droppedBody->Destroy(kBodyOutstays);
 }
 
 void zq_PlayerDamage::OnDeath(bool byCar, int damager) {
@@ -79,7 +82,8 @@ void zq_PlayerDamage::OnDeath(bool byCar, int damager) {
     DieHere(byCar);
   } else {
     player->OnDeath();
-    if (DropBody().IsActive()) player->components.Animator->OnRemoteDeath();
+    DropBody();
+    if (droppedBody->IsActive()) player->components.Animator->OnRemoteDeath();
   }
   if (damager == Net().LocalPlayer()->actor) EventManager::OnKillRemote();
 }
@@ -91,6 +95,9 @@ void zq_PlayerDamage::DieHere(bool byCar) {
   EventManager::OnLocalPlayerDeath(byCar);
   seat.ExitVehicle(true);
   player->FPSObject->SetActive(false);
+  GameController& game = Find<GameController>();
+  game.HideControls();
+  game.SetCurrentCar(nullptr);
   zq_OnlineController::Instance()->RoomCamera->SetActive(true);
   EventManager::OnLogMessage({Format("{0} Dead", Net().LocalPlayer()->nickname), kYellow, false});
   DropBody();
@@ -100,7 +107,6 @@ void zq_PlayerDamage::DieHere(bool byCar) {
 Routine zq_PlayerDamage::Respawn() {
   playerUI->DeathUI->SetActive(true);
   playerUI->SetDeathText();
-  Find<GameController>()->HideControls();
   for (float left = respawnTime; left > 0;) {
     co_await EndOfFrame();
     left -= Time::Delta();

@@ -47,14 +47,16 @@ class zq_PlayerDamage : public SharedHealth {
 
  private:
   void OnStart() override;
+  void OnDestroy() override;
   void OnDamage() override;
   void OnDeath(bool byCar, int damager) override;
   void DieHere(bool byCar);
-  SceneObject& DropBody();
+  void DropBody();
   Routine Respawn();
 
   Ref<zq_PlayerUI> playerUI;
   Ref<zq_VehicleUI> vehicleUI;
+  Ref<SceneObject> droppedBody;
 };
 
 /// The same for a bot.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <limits>
+
 #include "hunt/events/event_manager.h"
 #include "hunt/player/player_controller.h"
 #include "online/remote_calls.h"
@@ -53,6 +55,17 @@ void zq_Passenger::EnterInSeat() {
   Player->SetPosition(playerHolder(), seat.Position, seat.Rotation);
   Player->photonView->Call(Calls::RpcPassengerEvent, CallTarget::OthersBuffered, true, localSeat,
                            View()->ViewId());
+}
+
+void zq_Passenger::Claim(int id, SceneObject& rider) {
+  const auto actorOf = [](const SceneObject& body) {
+    const RoomPlayerPtr owner = body.Get<NetworkView>()->Owner();
+    return owner ? owner->actor : std::numeric_limits<int>::max();
+  };
+  Ref<SceneObject>& occupant = Seats.at(id).Passenger;
+  if (occupant && actorOf(occupant) < actorOf(rider)) return;
+  if (localSeat == id) ExitSeat(false);
+  occupant = rider;
 }
 
 void zq_Passenger::ExitSeat(bool byDeath) {

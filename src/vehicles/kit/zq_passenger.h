@@ -44,6 +44,9 @@ class zq_Passenger : public zq_PhotonHelper {
   /// Takes the seat that he stands at.
   void EnterInSeat();
   void ExitSeat(bool byDeath);
+  /// Another player has sat down there. Of two who do so at once, the one who has been in the room
+  /// longer stays, and the other gets out on his own client.
+  void Claim(int id, SceneObject& rider);
 
  private:
   static constexpr int kNoSeat = -1;

@@ -160,7 +160,7 @@ void zq_PlayerCar::RpcPassengerEvent(bool enter, int seat, int VehicleID) {
   }
   Passenger = seats;
   Seat = seat;
-  place.Passenger = Object();
+  seats->Claim(seat, Object());
   Object().Get<CapsuleController>()->SetEnabled(false);
   Player->GetInRemote(true, seats->playerHolder(), place.Position, place.Rotation);
 }

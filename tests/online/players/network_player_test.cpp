@@ -87,6 +87,22 @@ TEST_F(NetworkPlayer, BlowsKillAtZeroAndSheIsBackInSevenSeconds) {
   EXPECT_TRUE(Shown("Fire") && !Shown("Killed/Countdown") && !damage);
   EXPECT_EQ(Ann().Object().Get<zq_PlayerDamage>()->health, 100);
   EXPECT_EQ(FindAll<Animal>().size(), 2);
+  EXPECT_EQ(Game().CurrentCar()->vehicleManager, CarOf(1));
+}
+
+TEST_F(NetworkPlayer, ADeadBodyLiesUntilSixSecondsAfterItsPlayerHasGone) {
+  Begin();
+  const Peer bob = Admit("Bob");
+  const Ref<zq_PlayerAnimator> body = bob.Body().GetInChildren<zq_PlayerAnimator>();
+  bob->Call(bob.body, Calls::RpcDoDamage, CallTarget::AllBuffered, 100, 0, -1);
+  // He does not respawn, as when his game is in the background.
+  Simulate(14);
+  ASSERT_TRUE(body);
+  bob->LeaveRoom();
+  Simulate(5.5f);
+  EXPECT_TRUE(body);
+  Simulate(1);
+  EXPECT_FALSE(body);
 }
 
 TEST_F(NetworkPlayer, ABotIsSafeInACarAndLeavesTheRoomFiveSecondsAfterItsDeath) {

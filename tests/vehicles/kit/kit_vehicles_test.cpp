@@ -217,6 +217,26 @@ TEST_F(KitVehicleTest, OfTwoWhoGetInAtOnceTheOneWithoutTheCarStepsOut) {
   EXPECT_THAT(InsAndOuts(bob), ElementsAre(true));
 }
 
+TEST_F(KitVehicleTest, OfTwoWhoTakeASeatAtOnceTheLaterComerToTheRoomGetsOut) {
+  ScriptedPlayer& bob = AddHost("Bob");
+  Join();
+  const auto contest = [&](ScriptedPlayer& rival) -> SceneObject& {
+    SceneObject& body = SpawnWalker(rival, {20, 1, 0});
+    rival.Call(ViewOf(body), Calls::RpcPassengerEvent, CallTarget::OthersBuffered, true, 0, kView);
+    Settle();
+    return body;
+  };
+  GetInAt(kRightDoor);
+  contest(AddPlayer("Cleo"));
+  EXPECT_EQ(seats->Seats[0].Passenger, ann);
+
+  const SceneObject& bobsBody = contest(bob);
+  EXPECT_EQ(seats->Seats[0].Passenger.Get(), &bobsBody);
+  EXPECT_FALSE(ann->Parent());
+  EXPECT_THAT(bob.Heard(Calls::RpcPassengerEvent),
+              testing::Contains(FieldsAre(false, 0, kView)).Times(1));
+}
+
 TEST_F(KitVehicleTest, ALateJoinerBelievesOnlyTheMasterAndOnlySeatsThatExist) {
   ScriptedPlayer& bob = AddHost("Bob");
   Join();
