@@ -6,7 +6,10 @@
 
 #include "hunt/player/look_angles.h"
 #include "platform/core/format.h"
+#include "platform/core/log.h"
 #include "platform/input/input.h"
+#include "platform/net/network.h"
+#include "platform/net/network_view.h"
 #include "platform/scene/scenes.h"
 
 namespace tarvik {
@@ -52,6 +55,16 @@ std::string OneLine(std::string_view text, int characters) {
 std::string ShownName(std::string_view nickname) {
   constexpr int kLongestName = 20;  ///< characters
   return OneLine(nickname, kLongestName);
+}
+
+bool IsFromMaster(const MessageInfo& info) {
+  if (info.sender && info.sender->isMaster) return true;
+  Log::Warning("A call from player {0}, who is not the master, was dropped", info.senderActor);
+  return false;
+}
+
+void TakeIfOwnerless(NetworkView& view) {
+  if (Net().IsMaster() && !view.Owner()) view.RequestOwnership();
 }
 
 }  // namespace zq_CoopUtils

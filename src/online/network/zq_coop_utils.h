@@ -8,6 +8,9 @@
 
 namespace tarvik {
 
+class NetworkView;
+struct MessageInfo;
+
 /// Small things that the online code shares.
 namespace zq_CoopUtils {
 
@@ -31,6 +34,11 @@ std::string GetGuid();
 std::string OneLine(std::string_view text, int characters);
 /// A player's name as others are shown it.
 std::string ShownName(std::string_view nickname);
+
+/// For what only the master may say. Anybody else's word is logged.
+bool IsFromMaster(const MessageInfo& info);
+/// The master asks for a view that is nobody's.
+void TakeIfOwnerless(NetworkView& view);
 
 }  // namespace zq_CoopUtils
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "online/network/zq_coop_utils.h"
 #include "online/network/zq_photon_callbacks.h"
 #include "online/players/zq_player_photon.h"
 #include "online/remote_calls.h"
@@ -59,7 +60,7 @@ void zq_DoorManagers::RpcDoorState(int doorId, int state) {
 }
 
 void zq_DoorManagers::RpcAllDoorState(const std::vector<int>& states, const MessageInfo& info) {
-  if (!info.sender || !info.sender->isMaster) return;
+  if (!zq_CoopUtils::IsFromMaster(info)) return;
   for (int doorId = 0; doorId < std::ssize(states) && Record(doorId, states[doorId]); ++doorId) {
     MapDoors[doorId]->ApplyStateInsta(states[doorId]);
   }

@@ -4,6 +4,7 @@
 #include "hunt/events/event_manager.h"
 #include "hunt/game_controller.h"
 #include "hunt/player/player_controller.h"
+#include "online/network/zq_coop_utils.h"
 #include "online/network/zq_photon_callbacks.h"
 #include "online/players/heat_look.h"
 #include "online/remote_calls.h"
@@ -31,7 +32,7 @@ void VehicleManager::OnCreate() {
 }
 
 void VehicleManager::OnStart() {
-  TakeIfOwnerless();
+  zq_CoopUtils::TakeIfOwnerless(View());
   if (!Player && !RemoteInVehicle) Car.controller->Activate(false, true, true);
 }
 
@@ -130,12 +131,8 @@ void VehicleManager::InAndOutEvent(bool getIn) {
   Car.controller->Activate(getIn, false, true);
 }
 
-void VehicleManager::TakeIfOwnerless() {
-  if (IsMaster() && !View()->Owner()) View()->RequestOwnership();
-}
-
 void VehicleManager::OnPhotonPlayerConnected(RoomPlayerPtr newPlayer) {
-  TakeIfOwnerless();
+  zq_CoopUtils::TakeIfOwnerless(View());
   if (!isMine()) return;
   Car.carDestroyTimer->SyncState(newPlayer);
   if (LocalInVehicle) {

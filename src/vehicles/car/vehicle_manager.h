@@ -64,7 +64,6 @@ class VehicleManager : public zq_PhotonHelper {
   void OnSeatReported(bool getIn, const MessageInfo& info);
   void InAndOutEvent(bool getIn);
   void StopCar();
-  void TakeIfOwnerless();
   void OnPhotonPlayerConnected(RoomPlayerPtr newPlayer);
   void OnPhotonPlayerDisconnected(RoomPlayerPtr other);
   void OnMasterChanged(RoomPlayerPtr newMaster);

@@ -1,7 +1,6 @@
 #include "vehicles/kit/zq_passenger.h"
 
 #include <algorithm>
-
 #include <limits>
 
 #include "hunt/events/event_manager.h"

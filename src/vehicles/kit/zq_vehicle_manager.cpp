@@ -3,10 +3,10 @@
 #include "hunt/events/event_manager.h"
 #include "hunt/player/fps_controller.h"
 #include "hunt/player/player_controller.h"
+#include "online/network/zq_coop_utils.h"
 #include "online/network/zq_photon_callbacks.h"
 #include "online/remote_calls.h"
 #include "platform/animation/animator.h"
-#include "platform/core/log.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/vehicle/simple_car.h"
@@ -20,13 +20,6 @@ namespace {
 /// Seconds for the room to say whose the vehicle is, when two have got in at once.
 constexpr float kDisputeTime = 1;
 constexpr int kGearDown = 1;
-
-bool IsFromMaster(const MessageInfo& info) {
-  if (info.sender && info.sender->isMaster) return true;
-  Log::Warning("A vehicle's state from player {0}, who is not the master, was dropped",
-               info.senderActor);
-  return false;
-}
 
 }  // namespace
 
@@ -45,7 +38,7 @@ void zq_VehicleManager::OnCreate() {
   InitialHealth = Health;
 }
 
-void zq_VehicleManager::OnStart() { TakeIfOwnerless(); }
+void zq_VehicleManager::OnStart() { zq_CoopUtils::TakeIfOwnerless(View()); }
 
 void zq_VehicleManager::OnEnable() {
   EventManager::onLocalPlayerSpawn.Add(this, &zq_VehicleManager::OnLocalPlayerSpawn);
@@ -175,23 +168,19 @@ void zq_VehicleManager::InAndOutEvent(bool GetIn) {
 }
 
 void zq_VehicleManager::SyncHealth(int health, const MessageInfo& info) {
-  if (IsFromMaster(info)) Health = health;
+  if (zq_CoopUtils::IsFromMaster(info)) Health = health;
 }
 
 void zq_VehicleManager::InitialSync(Vec3 initPos, Vec3 initRot, int InitHealth,
                                     const MessageInfo& info) {
-  if (!IsFromMaster(info)) return;
+  if (!zq_CoopUtils::IsFromMaster(info)) return;
   InitialPosition = initPos;
   InitialRotation = initRot;
   InitialHealth = InitHealth;
 }
 
-void zq_VehicleManager::TakeIfOwnerless() {
-  if (IsMaster() && !View()->Owner()) View()->RequestOwnership();
-}
-
 void zq_VehicleManager::OnPlayerJoined(RoomPlayerPtr newcomer) {
-  TakeIfOwnerless();
+  zq_CoopUtils::TakeIfOwnerless(View());
   if (LocalInVehicle && Player) ShowDriver(true, newcomer);
   if (!IsMaster()) return;
   View()->Call(Calls::SyncHealth, newcomer, Health);

@@ -73,7 +73,6 @@ class zq_VehicleManager : public zq_PhotonHelper {
   void StepOut(bool byDeath);
   void SetDriven(bool driven);
   void ShowDriver(bool enter, const auto& target);
-  void TakeIfOwnerless();
   Vec3 OnSteeringWheel(float offset) const;
 
   void InAndOutEvent(bool GetIn);

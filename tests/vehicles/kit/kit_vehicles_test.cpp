@@ -186,7 +186,7 @@ TEST_F(KitVehicleTest, AnnRidesWhileBobDrivesAndTakesOverWhenHeLeaves) {
   GetInAt(kRightDoor);
   EXPECT_TRUE(seats->Seats[0].CameraView->IsActive());
   const Vec3 there = kSpot + kForward * 8.f;
-  bob.Stream(kView, {NetValue(1e30f), NetValue(0.f), NetValue(1.f), NetValue(1.f), NetValue(there),
+  bob.Stream(kView, {NetValue(1000.f), NetValue(0.f), NetValue(1.f), NetValue(1.f), NetValue(there),
                      NetValue(kIdentity)});
   Simulate(2);
   EXPECT_TRUE(Near(ann->Position(), there + seats->Seats[0].Position, 0.5f));
