@@ -29,11 +29,13 @@
 #include "progression/games_services/play_games_achievements.h"
 #include "vehicles/car/car_spawn_point.h"
 #include "vehicles/haulage/car_trunk.h"
+#include "content/levels/garage.h"
+#include "content/levels/guided_hunt.h"
 
 namespace tarvik {
 namespace {
 
-constexpr int kGarageScene = 0;
+
 
 void AddRules() {
   // Ahead of the land, whose signs and markers already ask for texts as they wake.
@@ -137,6 +139,7 @@ void BuildHunt(const HuntSite& site) {
     BuildOnlineHunt(site, game, carCamera, screen);
   } else {
     AddLoneHunter(site, game, screen);
+    if (site.lesson) AddGuidedHunt(site, game, screen);
   }
 }
 

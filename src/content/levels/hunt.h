@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,13 @@ struct HuntSite {
     Vec3 car;  ///< it faces the way the player does
   };
 
+  /// The places of the guided hunt.
+  struct Lesson {
+    Ref<SceneObject> wildlife;  ///< kept away meanwhile
+    Vec3 stand;                 ///< from where the hunter shoots
+    Vec3 quarry;
+  };
+
   std::string scene;
   Start start;
   std::vector<Start> onlineStarts;  ///< sixteen, at least 12 metres apart
@@ -24,6 +32,7 @@ struct HuntSite {
   std::vector<std::string> species;  ///< those that live here
   Ref<DrowningController>
       drowning;  ///< none in a dry level; the hunt gives it a gauge and a victim
+std::optional<Lesson> lesson;
 };
 
 /// Adds all that is not the land itself: the hunter and his car, or the room that brings them, with

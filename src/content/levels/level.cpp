@@ -16,6 +16,7 @@ namespace {
 constexpr int kMapPixels = 512;
 constexpr int kOnlineStarts = 16;
 constexpr float kStartSpacing = 16;  ///< metres along the track
+constexpr float kLessonStand = 28, kLessonQuarry = 52;
 
 struct Recipe {
   const char* scene;
@@ -70,7 +71,9 @@ void BuildLevel(const std::string& scene) {
   VegetationOf(scene).Plant();
   site.drowning = AddWater(land, AddAir(land));
   AddCamps(land, scene);
-  AddWildlife(land);
+  SceneObject& wildlife = AddWildlife(land);
+  if (scene == Level::All().front().scene)
+    site.lesson = {wildlife, land.ByTrack(kLessonStand).position, land.ByTrack(kLessonQuarry, 3).position};
   BuildHunt(site);
 }
 

@@ -21,7 +21,7 @@ int ControlSettings::SelectedSettings() const { return Preferences::GetInt(key, 
 void ControlSettings::SetSelectedSettings(int num) { Preferences::SetInt(key, num); }
 
 bool ControlSettings::CanShow() {
-  return !SceneTransaction::Instance().Get("tutorial_transaction", false);
+  return !SceneTransaction::Instance().Get(SceneTransaction::kTutorial, false);
 }
 
 void ControlSettings::OnEnable() {

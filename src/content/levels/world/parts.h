@@ -17,6 +17,6 @@ DrowningController& AddWater(const Land& land, DayTimeCycle& day);
 /// The camp, the unload place, the bivouacs and the hidden find.
 void AddCamps(const Land& land, const std::string& scene);
 /// A zone and a spawner for each herd, and the yeti.
-void AddWildlife(const Land& land);
+SceneObject& AddWildlife(const Land& land);
 
 }  // namespace tarvik

@@ -67,11 +67,12 @@ void AddYeti(const Land& land) {
 
 }  // namespace
 
-void AddWildlife(const Land& land) {
+SceneObject& AddWildlife(const Land& land) {
   SceneObject& wildlife = SceneObject::Create("Wildlife");
   for (const LevelPlan::Herd& herd : land.plan.herds) AddHerd(wildlife, land, herd);
   // Each player draws his own chance and keeps his own record, which a room could not agree on.
   if (!land.plan.yetiLairs.empty() && !GameData::IsOnline()) AddYeti(land);
+  return wildlife;
 }
 
 }  // namespace tarvik

@@ -126,6 +126,7 @@ void BuildGarageMenu() {
   AddServiceMenu(menu.rail);
   AddSettings(menu);
   AddQuit(menu);
+  AddGarageTour(menu);
 }
 
 }  // namespace tarvik

@@ -9,6 +9,9 @@ struct HuntScreen;
 void AddQuestsPage(const GarageMenu& menu);
 void AddDailyBonus(const GarageMenu& menu);
 
+/// The tour for a new player, and the way to the guided hunt. It points at the finished menu.
+void AddGarageTour(const GarageMenu& menu);
+
 /// The running quest, under the hunter's gauges.
 void AddQuestDisplay(const HuntScreen& screen);
 

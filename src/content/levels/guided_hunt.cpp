@@ -1,0 +1,187 @@
+#include "content/levels/guided_hunt.h"
+
+#include <algorithm>
+
+#include "content/levels/garage.h"
+#include "content/levels/hunt.h"
+#include "content/screens/hunt/hunt_screen.h"
+#include "content/screens/progress/tutorial_pieces.h"
+#include "content/templates/animal_templates.h"
+#include "data/ui/slider_widgets.h"
+#include "hunt/game_controller.h"
+#include "hunt/hud/fps_canvas.h"
+#include "hunt/objects/camp_fire.h"
+#include "hunt/wildlife/animal.h"
+#include "hunt/wildlife/animal_zones.h"
+#include "platform/input/input.h"
+#include "platform/vehicle/car_controller.h"
+#include "progression/tutorials/in_game_tutorial.h"
+#include "progression/tutorials/tutorial_stages.h"
+#include "vehicles/car/car_spawn_point.h"
+#include "vehicles/car/kova_enter_exit_car.h"
+#include "vehicles/haulage/car_trunk.h"
+
+namespace tarvik {
+namespace {
+
+void Show(SceneObject& object) { object.SetActive(true); }
+void Hide(SceneObject& object) { object.SetActive(false); }
+
+/// Keeps the hunter still while his trap is being set.
+class TrapSetting : public TutorialStage {
+ public:
+  explicit TrapSetting(GameController& game) : game(game) { stopPlayer = true; }
+
+  void Activate() override {
+    TutorialStage::Activate();
+    game->SpawnTrap();
+    StartRoutine(AwaitTrap());
+  }
+
+ private:
+  Routine AwaitTrap() {
+    co_await Seconds(game->fpsCanvas->trapTimer->seconds + 0.5f);
+    Complete();
+  }
+
+  Ref<GameController> game;
+};
+
+/// Adds stages to the tutorial, in their order. Each is named by the id of its text.
+struct Script {
+  SceneObject& stages;
+  SceneObject& popups;
+  SceneObject& hints;
+
+  /// Something to do in the world, with a line of advice at the top of the screen.
+  template <class Stage>
+  Stage& Task(const char* id) const {
+    Stage& stage = stages.AddChild(id).Add<Stage>();
+    const auto hint = Panel(hints, id).Width(600).Pin(Anchor::kTop).Pad({20, 12}).Hidden();
+    hint.Box().blocksPointers = false;
+    Label(hint, "Text", id, TextStyle::Paragraph).Align(Anchor::kCenter);
+    stage.events.activate.Add(hint.Object(), Show);
+    stage.events.complete.Add(hint.Object(), Hide);
+    return stage;
+  }
+
+  template <class Stage>
+  Stage& GoTo(const char* id, SceneObject& target, const char* marker) const {
+    Stage& stage = Task<Stage>(id);
+    stage.target = target;
+    stage.textId = marker;
+    return stage;
+  }
+
+  /// A popup that ends with a press on the control it points at, or on that control's key.
+  TutorialStageGUI& Press(const char* id, Control& control) const {
+    TutorialStageGUI& stage = Popup(id);
+    stage.highlightUI = Tutorials::Spotlight(control.Object(), control.shortcut);
+    stage.events.activate.Add(control.Object(), Show);
+    return stage;
+  }
+
+  /// A popup that ends with its own button.
+  TutorialStageGUI& Tell(const char* id, const char* button = "tutorial_next") const {
+    TutorialStageGUI& stage = Popup(id);
+    Tutorials::AddNext(stage.popupUI, button);
+    stage.completeButtonInPopup = stage.disablePopupButtons = true;
+    return stage;
+  }
+
+  TutorialStageGUI& Popup(const char* id) const {
+    auto& stage = stages.AddChild(id).Add<TutorialStageGUI>();
+    stage.popupUI = Tutorials::Popup(popups, id);
+    stage.stopPlayer = stage.hideCanvasOnComplete = true;
+    stage.events.activate.Add([] { Input::CapturePointer(false); });
+    return stage;
+  }
+};
+
+/// A deer that stays in its glade whatever it sees or hears.
+Animal& AddTameDeer(SceneObject& parent, Vec3 place) {
+  SceneObject& glade = parent.AddChild("Glade", place);
+  glade.Add<AnimalZone>().radius = 4;
+  Animal& deer = Instantiate(AnimalTemplate("Deer"), {place, Euler(0, 90, 0)}, glade)
+                     .SetActive(false)
+                     .Get<Animal>();
+  deer.useOverlap = deer.escapeOnShoot = false;
+  return deer;
+}
+
+SceneObject& FireNearest(Vec3 point) {
+  const auto away = [point](CampFire& fire) { return Distance(fire.Object().Position(), point); };
+  return std::ranges::min(FindAll<CampFire>(), {}, away)->Object();
+}
+
+void SetCarOpen(CarSpawnPoint& parking, bool open) {
+  parking.Car->Object().Get<Kova_EnterExitCar>()->IsOpened = open;
+}
+
+void TeachHunting(const Script& script, const HuntSite& site, GameController& game,
+                  SceneObject& props) {
+  const FPSCanvas& hud = game.fpsCanvas;
+  script.Tell("lesson_welcome");
+  script.GoTo<TutorialStageMoveToInteractive>("lesson_fire", FireNearest(site.start.car),
+                                              "lesson_fire_marker");
+  script.GoTo<TutorialStagePlayerMove>("lesson_walk", props.AddChild("Stand", site.lesson->stand),
+                                       "lesson_walk_marker");
+
+  // It appears only now, since a deer shot too early would leave nothing to practise on.
+  Animal& deer = AddTameDeer(props, site.lesson->quarry);
+  TutorialStageGUI& aiming = script.Tell("lesson_aim");
+  aiming.highlightUI = Tutorials::Spotlight(hud.zoomButton->Object());
+  aiming.events.activate.Add(deer.Object(), Show);
+  for (const bool grab : {false, true}) {
+    auto& stage = script.Task<TutorialStageAnimal>(grab ? "lesson_catch" : "lesson_shoot");
+    stage.target = deer;
+    stage.targetTextId = "species_Deer";
+    stage.kill = !grab;
+    stage.grab = grab;
+  }
+
+  script.Press("lesson_trap", hud.trapPlaceButton);
+  script.stages.AddChild("TrapSetting").Add<TrapSetting>(game);
+}
+
+void TeachHauling(const Script& script, const HuntSite& site, GameController& game, Button& unload,
+                  SceneObject& props) {
+  CarSpawnPoint& parking = Find<CarSpawnPoint>();
+  script.GoTo<TutorialStagePlayerMoveToCar>("lesson_return", parking.Object(), "lesson_car_marker");
+  auto& getIn = script.Task<TutorialStagePlayerInCar>("lesson_get_in");
+  getIn.textId = "lesson_car_marker";
+  getIn.events.activate.Add(parking, [](CarSpawnPoint& self) { SetCarOpen(self, true); });
+
+  // Where the unload place's own marker hangs, so that the two read as one.
+  SceneObject& goal = props.AddChild("Goal", Find<UnloadPlace>()->Object().Position());
+  script.GoTo<TutorialStageCarMove>("lesson_drive", goal, "marker_unload").distanceTreshold =
+      site.unloadRadius - 1;
+  TutorialStageGUI& unloading = script.Press("lesson_unload", unload);
+  unloading.stopCar = true;
+  unloading.events.complete.Add(game, &GameController::UnloadTrunk);
+  script.Tell("lesson_done", "lesson_collect").stopCar = true;
+}
+
+}  // namespace
+
+void AddGuidedHunt(const HuntSite& site, GameController& game, const HuntScreen& screen) {
+  SceneObject& popups = Tutorials::AddCanvas();
+  SceneObject& props = SceneObject::Create("LessonProps");
+  auto& tutorial = SceneObject::Create("GuidedHunt").Add<InGameTutorial>();
+  tutorial.prefsTag = Tutorials::kGuidedHunt;
+  tutorial.runOnStart = true;
+  tutorial.mainObjects = site.lesson->wildlife;
+  tutorial.tutorialObjects = props;
+  tutorial.loadSceneOnComplete = kGarageScene;
+
+  // The trap and the car wait for their turn: either could kill the deer, or be spent too early.
+  tutorial.events.activate.Add(game.fpsCanvas->trapPlaceButton->Object(), Hide);
+  tutorial.events.activate.Add(Find<CarSpawnPoint>(),
+                               [](CarSpawnPoint& self) { SetCarOpen(self, false); });
+
+  const Script script{tutorial.Object(), popups, Area(screen.overlay, "Lesson")};
+  TeachHunting(script, site, game, props);
+  TeachHauling(script, site, game, screen.unloadButton, props);
+}
+
+}  // namespace tarvik
