@@ -30,14 +30,14 @@ TEST(NewPlayerJourney, HeIsShownRoundTaughtToHuntAndPaidOnce) {
   ann.Screenshot("new_player_1_tour");
   ann.Tap("Tutorial/Overlay/Spotlight");
   for (const char* page : {"tour_cars", "tour_quests", "tour_hunt", "tour_guided"}) Read(ann, page);
-  ann.Tap("Bonus/Close");
+  ann.Tap("Close");
   ann.Tap("GuidedHunt");
 
   ann.WaitForScene("Forest");
   Read(ann, "lesson_welcome");
   EXPECT_TRUE(ann.FindAll("Animal").empty());
   ann.WaitFor("lesson_fire/Text");
-  Approach(ann, Marked(ann, "CampFire"));
+  Approach(ann, Marked(ann, "Warmth"));
   ann.WaitFor("lesson_walk/Text");
   Approach(ann, Marked(ann, "Stand"));
   Read(ann, "lesson_aim");
@@ -67,7 +67,7 @@ TEST(NewPlayerJourney, HeIsShownRoundTaughtToHuntAndPaidOnce) {
   ann.WaitForScene("Garage");
 
   ann.Restart();
-  ann.Tap("Bonus/Close");
+  ann.Tap("Close");
   ann.Wait(1);
   EXPECT_EQ(ann.TextOf("Corner/Money/Value"), "1150");
   EXPECT_FALSE(ann.Sees("GoOn"));

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "content/screens/progress/tutorial_pieces.h"
 #include "platform/storage/preferences.h"
 #include "progression/bonus/timed_bonus_controller.h"
-#include "content/screens/progress/tutorial_pieces.h"
 
 namespace tarvik {
 

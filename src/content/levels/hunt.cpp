@@ -1,5 +1,7 @@
 #include "content/levels/hunt.h"
 
+#include "content/levels/garage.h"
+#include "content/levels/guided_hunt.h"
 #include "content/levels/level.h"
 #include "content/levels/online_hunt.h"
 #include "content/screens/hunt/hunt_screen.h"
@@ -29,13 +31,9 @@
 #include "progression/games_services/play_games_achievements.h"
 #include "vehicles/car/car_spawn_point.h"
 #include "vehicles/haulage/car_trunk.h"
-#include "content/levels/garage.h"
-#include "content/levels/guided_hunt.h"
 
 namespace tarvik {
 namespace {
-
-
 
 void AddRules() {
   // Ahead of the land, whose signs and markers already ask for texts as they wake.

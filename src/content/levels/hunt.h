@@ -32,7 +32,7 @@ struct HuntSite {
   std::vector<std::string> species;  ///< those that live here
   Ref<DrowningController>
       drowning;  ///< none in a dry level; the hunt gives it a gauge and a victim
-std::optional<Lesson> lesson;
+  std::optional<Lesson> lesson;
 };
 
 /// Adds all that is not the land itself: the hunter and his car, or the room that brings them, with

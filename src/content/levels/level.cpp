@@ -73,7 +73,8 @@ void BuildLevel(const std::string& scene) {
   AddCamps(land, scene);
   SceneObject& wildlife = AddWildlife(land);
   if (scene == Level::All().front().scene)
-    site.lesson = {wildlife, land.ByTrack(kLessonStand).position, land.ByTrack(kLessonQuarry, 3).position};
+    site.lesson = {wildlife, land.ByTrack(kLessonStand).position,
+                   land.ByTrack(kLessonQuarry, 3).position};
   BuildHunt(site);
 }
 

@@ -83,7 +83,7 @@ void InGameTutorial::StartTutorial() {
 void InGameTutorial::OnTrapActivated(Trap& trap, AttackEntity&) {
   const Ref<TrapCameraTarget> marker = trap.Object().Get<TrapCameraTarget>();
   Log::Info("Trap activated {0} - target {1}", trap.Object().name, marker ? marker->title : "");
-  if (IsActive && marker) marker->Remove();
+  if (IsActive && marker) marker->DestroyComponent();
 }
 
 void InGameTutorial::CompleteTutorial() {

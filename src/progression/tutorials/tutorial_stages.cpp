@@ -48,7 +48,7 @@ void TutorialStage::Activate() {
 }
 
 void TutorialStage::Complete() {
-  if (marker) marker->Remove();
+  if (marker) marker->DestroyComponent();
   events.complete.Raise();
   if (tutorial->logStates) Log::Info("Complete stage {0}", Object().name);
   IsActive = false;

@@ -46,7 +46,8 @@ SceneObject& Spotlight(SceneObject& widget, std::optional<Key> key) {
   CanvasGroup& group = unseen.Add<CanvasGroup>();
   group.alpha = 0;
   group.interactable = group.blocksPointers = false;
-  return Instantiate({"Spotlight", [key](SceneObject& root) { BuildSpotlight(root, key); }}, unseen);
+  return Instantiate({"Spotlight", [key](SceneObject& root) { BuildSpotlight(root, key); }},
+                     unseen);
 }
 
 Piece<LineLayout> Popup(SceneObject& parent, const std::string& id) {
