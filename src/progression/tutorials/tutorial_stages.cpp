@@ -112,7 +112,8 @@ void TutorialStageCarMove::OnPhysicsStep() {
 
 void TutorialStageAnimal::Activate() {
   TutorialStage::Activate();
-  if (target) Mark(target->Object(), targetTextId);
+  // Well over a living one, where it does not hide what he is to aim at.
+  if (target) Mark(target->Object().AddChild("Marker", kUp * (kill ? 3.4f : 1)), targetTextId);
   GlobalEvents::onAnimalHit.Add(this, [this](Animal& animal, Bullet&) {
     if (kill && target == &animal && animal.IsDead()) Complete();
   });

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "content/screens/progress/tutorial_pieces.h"
+#include "data/app/back_button.h"
 #include "platform/storage/preferences.h"
 #include "progression/tutorials/tutorial_stages.h"
+#include "support/analytics_file.h"
 #include "support/engine_test.h"
 
 namespace tarvik {
@@ -47,6 +50,21 @@ TEST_F(TutorialTest, AStageThatCompletesTwiceMovesItOnOnlyOnce) {
   EXPECT_TRUE(tutorial.Current()->IsActive);
   tutorial.Current()->Complete();
   EXPECT_EQ(Preferences::GetInt("lesson"), 1);
+}
+
+TEST_F(TutorialTest, TheGaragesTourIsReportedAndFreesTheBackKeyOnlyAfterItsLastPage) {
+  Tutorials::AddCanvas();
+  auto& tour = SceneObject::Create("Tour").Add<TutorialController>();
+  for (int page = 0; page < 2; ++page) tour.stages.push_back({{}, SceneObject::Create("Page")});
+  tour.StartTutorial();
+  tour.CompleteStage();
+  EXPECT_FALSE(tour.IsViewed() || BackButton::IsActive());
+  EXPECT_TRUE(SentEvents().empty());
+
+  tour.CompleteStage();
+  tour.CompleteStage();
+  EXPECT_TRUE(tour.IsViewed() && BackButton::IsActive());
+  EXPECT_EQ(SentEvents(), std::vector<std::string>{"tutorial_garage_finish"});
 }
 
 }  // namespace
