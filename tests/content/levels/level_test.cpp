@@ -191,30 +191,31 @@ TEST_F(LevelTest, AFireHealsOnlyWhoStandsAtItAndBurnsOut) {
   EXPECT_EQ(healthAfter(hearth, 1.5f), 50);
 }
 
-TEST_F(LevelTest, ADiverBreathesAgainInADryCarAndDrownsInASunkenOne) {
+TEST_F(LevelTest, ADriverDrownsInASunkenCarUnlessHeStepsOutIntoTheAir) {
   Enter("Forest");
   GameController& game = Find<GameController>();
   DrowningController& drowning = Find<DrowningController>();
   PlayerController& player = Find<PlayerController>();
   const Ref<Kova_EnterExitCar> door = Find<Kova_EnterExitCar>();
-  const Vec3 lakeBed = OnGround(LevelPlan::Load("Forest").waters[0].course[0]) + kUp * 0.2f;
-  player.Object().SetPosition(lakeBed);
-  Simulate(0.2f);
+  const Vec3 dryLand = player.Object().Position();
+  const auto sitFor = [&](float seconds) {
+    player.carNear = door;
+    game.EnterCar();
+    Simulate(seconds);
+  };
+  const Vec3 lakeBed = OnGround(LevelPlan::Load("Forest").waters[0].course[0]);
+  Find<CarTrunk>()->Object().SetPosition(lakeBed + kUp * 0.5f);
+  sitFor(0.5f);
   ASSERT_TRUE(drowning.IsDrowning);
 
-  // The car stands on dry land.
-  player.carNear = door;
-  game.EnterCar();
-  Simulate(0.2f);
-  ASSERT_TRUE(game.IsPlayerInCar());
+  game.ExitCar();
+  player.Object().SetPosition(dryLand);
+  Simulate(0.5f);
   EXPECT_FALSE(drowning.IsDrowning);
 
-  SceneObject& car = Find<CarTrunk>()->Object();
-  car.SetPosition(lakeBed + kUp * 0.3f);
-  Simulate(drowning.drownSeconds / 2);
-  EXPECT_TRUE(drowning.IsDrowning);
+  sitFor(drowning.drownSeconds - 0.5f);
   EXPECT_FALSE(player.IsDead);
-  Simulate(drowning.drownSeconds / 2 + 0.5f);
+  Simulate(1);
   EXPECT_TRUE(player.IsDead);
 }
 
