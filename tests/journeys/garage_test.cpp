@@ -35,7 +35,12 @@ std::string SkinInHand(Tester& player, const std::string& gunType) {
 
 TEST(GarageJourney, WhatIsBoughtAndChosenComesAlongOnTheHunt) {
   Tester ann;
-  StartWithMoney(ann, 4100);
+  StartWithMoney(ann, 3900);
+  ann.utcSeconds += 25 * 3600;
+  ann.Restart();
+  TapThrough(ann, {"Claim", "Close"});
+  EXPECT_EQ(ann.TextOf("Money/Value"), "4100");
+
   TapThrough(ann, {"Guns", "shotgun", "Offer/Buy", "Offer/Select", "Close"});
   const std::string factorySkin = SkinInHand(ann, "ThirdPersonWeapon");
   TapThrough(ann, {"Guns", "Skin2", "BuySkin", "Close"});

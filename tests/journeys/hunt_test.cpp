@@ -8,7 +8,7 @@ namespace {
 
 using Message = Tester::Message;
 
-/// Leaves the forest with one herd of this kind, where the first herd stands .
+/// Leaves the forest with one herd of this kind, where the first herd stands.
 void KeepOnly(Hunter& hunter, const char* species, int count) {
   hunter.ChangeAsset("Levels/Forest.json", [&](Message& level) {
     Message herd = level["herds"][0];
@@ -63,6 +63,38 @@ TEST(HuntJourney, ADeerIsShotHauledAndPaidForAndThePayIsThereAfterARestart) {
 
   ann.Restart();
   EXPECT_EQ(ann.TextOf("Money/Value"), "150");
+}
+
+TEST(HuntJourney, AQuestIsFinishedInTheHuntPaidOnceAndOfferedAgainADayLater) {
+  Hunter ann;
+  KeepOnly(ann, "Deer", 3);
+  ann.Start();
+  for (const char* widget :
+       {"Quests", "quest_deer_first/Actions/Offered/Start", "Close", "Hunt", "Forest/Alone"})
+    ann.Tap(widget);
+  ann.WaitForScene("Forest");
+  ann.Arrive();
+  ann.Shoot(ann.Nearest("Deer"));
+  EXPECT_EQ(ann.TextOf("Running/Progress"), "1 / 2");
+  ann.Shoot(ann.Nearest("Deer"));
+  ann.WaitFor("Display/Collect");
+  ann.Screenshot("quest_finished");
+  ann.Tap("Display/Collect");
+  EXPECT_FALSE(ann.Sees("Display/Collect"));
+
+  ann.Restart();
+  EXPECT_EQ(ann.TextOf("Money/Value"), "300");
+  ann.Tap("Quests");
+  ann.Wait(0.5f);
+  EXPECT_TRUE(ann.TextOf("quest_deer_first/Actions/Locked/Wait/Countdown").starts_with("23:59:"));
+  EXPECT_FALSE(ann.Sees("quest_deer_first/Actions/Finished/Collect"));
+  EXPECT_FALSE(ann.Sees("quest_deer_first/Actions/Offered/Start"));
+
+  ann.utcSeconds += 24 * 3600;
+  ann.Restart();
+  for (const char* widget : {"Claim", "Close", "Quests", "quest_deer_first/Actions/Offered/Start"})
+    ann.Tap(widget);
+  EXPECT_EQ(ann.TextOf("quest_deer_first/Actions/Running/Progress"), "0/2");
 }
 
 TEST(HuntJourney, AnAnimalTooHeavyForTheCarIsRefusedAndStaysWhereItFell) {

@@ -9,6 +9,7 @@
 #include "hunt/traps/trap.h"
 #include "hunt/wildlife/animal.h"
 #include "platform/ui/image.h"
+#include "progression/quests/quests.h"
 #include "vehicles/car/kova_enter_exit_car.h"
 #include "vehicles/car/vehicle_manager.h"
 #include "vehicles/haulage/car_trunk.h"
@@ -56,6 +57,8 @@ void MapProjectable::SetColor(Color value) {
 void AnimalMapProjector::OnEnable() {
   MapProjectable::OnEnable();
   animal = Object().Get<Animal>();
+  const Quests::Quest* quest = GameData::IsOnline() ? nullptr : Quests::Instance().Running();
+  isQuestTarget = quest && quest->Targets(animal->animalType);
 }
 
 void AnimalMapProjector::OnPhysicsStep() {

@@ -6,9 +6,9 @@
 #include "platform/ui/controls/scroll_view.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "progression/ads/ads_manager_v2.h"
 #include "progression/analytics/analytics_event.h"
 #include "progression/countdown.h"
+#include "progression/garage/purchase.h"
 
 namespace tarvik {
 namespace {
@@ -113,13 +113,11 @@ void QuestsUIController::SuccessQuest(const std::string& id) {
 
 void QuestsUIController::SkipQuest(const std::string& id) {
   const Quest* quest = Quests::Instance().findById(id);
-  const Ref<Drumo::AdsManagerV2> ads = Drumo::AdsManagerV2::Instance();
-  if (!quest || !ads) return;
-  ads->ShowRewardedVideoWithCallback(Drumo::AdShowingType::USE_ORDER,
-                                     [quest, screen = Ref<QuestsUIController>(this)] {
-                                       quest->Skip();
-                                       if (screen) screen->UpdateQuests();
-                                     });
+  if (!quest) return;
+  Purchase::ForVideo([quest, screen = Ref<QuestsUIController>(this)] {
+    quest->Skip();
+    if (screen) screen->UpdateQuests();
+  });
 }
 
 void QuestPreview::OnEnable() {

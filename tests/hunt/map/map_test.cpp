@@ -7,6 +7,7 @@
 #include "hunt/map/minimap_controller.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "progression/quests/quests.h"
 #include "support/meadow_test.h"
 
 namespace tarvik {
@@ -82,6 +83,17 @@ TEST_F(MapTest, ADeadAnimalStaysOnTheRimAtEveryZoomAndLeavesWithItsBody) {
   deer.Object().Destroy();
   Step(2);
   EXPECT_EQ(map->container->ChildCount(), 0);
+}
+
+TEST_F(MapTest, TheQuestsGameStandsOutOnlyInSinglePlayer) {
+  const Quests::Quest& quest = Quests::Instance().quests.front();
+  const std::string_view species = NameOf(quest.targets.at(0));
+  const Color plain = ColorOf(Release(species));
+  PlayerInfo::SetActiveQuest(quest.id);
+  EXPECT_NE(ColorOf(Release(species, {30, 0, 0})), plain);
+  EXPECT_EQ(ColorOf(Release("Giraffe", {60, 0, 0})), plain);
+  GameData::SetIsOnline(true);
+  EXPECT_EQ(ColorOf(Release(species, {90, 0, 0})), plain);
 }
 
 TEST_F(MapTest, ZoomOpensFullyInAndStepsAndPinchesStayInRange) {

@@ -25,10 +25,8 @@ LockerBehaviour& AddMoneyLocker(SceneObject& button, SceneObject& veil, const Js
 
 LockerBehaviour& AddKillLocker(SceneObject& button, SceneObject& veil, const Json& terms) {
   terms.AllowOnly({"animal", "countToUnlock"});
-  std::vector<std::string_view> species;
-  for (int type = 0; type < kAnimalTypeCount; ++type) species.push_back(NameOf(AnimalType(type)));
   auto& locker = button.Add<AnimalLockerBehaviour>();
-  locker.animal = AnimalType(terms["animal"].IndexAmong(species));
+  locker.animal = ReadAnimalType(terms["animal"]);
   locker.countToUnlock = terms["countToUnlock"].AtLeast(0).As<int>();
   locker.formatLocalizedId = "garage_kills_needed";
   const auto notice = Row(veil, "Notice").Height(Theme::kTouch).Pad({12, 2});

@@ -27,7 +27,7 @@ Piece<Text> GiftName(SceneObject& card, const Phrase& phrase = {}) {
 TimedBonusStage& AddMoney(SceneObject& card, const Day& day) {
   auto& stage = card.Add<MoneyTimedBonus>();
   stage.money = day.money;
-  const auto frame = Area(card, "Frame").Height(kPictureHeight);
+  SceneObject& frame = AddWidget(card, "Frame", {kFit, kPictureHeight}).Object();
   Symbol(frame, "Icon", Icon::Coins, 56).Tint(Theme::kAccent).At(Anchor::kCenter);
   stage.moneyText =
       Label(card, "Sum", {}, TextStyle::Number).Height(kCaptionHeight).Align(Anchor::kCenter);
@@ -65,7 +65,7 @@ void AddDay(SceneObject& week, const Day& day) {
   const auto card = Card(week, "Day" + number).Pad(8).Gap(4);
   TimedBonusStage& stage = AddGift(card, day);
 
-  const auto foot = Area(card, "State").Height(Theme::kTouch);
+  SceneObject& foot = AddWidget(card, "State", {kFit, Theme::kTouch}).Object();
   const auto claim = TextButton(foot, "Claim", "bonus_claim", Look::Primary).Fill();
   Piece(*claim.Object().Get<LineLayout>()).Pad(6);
   claim->onClick.Add(stage, &TimedBonusStage::Earn);
@@ -89,7 +89,7 @@ void AddDailyBonus(const GarageMenu& menu) {
 
   const std::vector<Day>& days = DailyBonusSettings::Instance().days;
   Label(dialog.body, "Rule", "bonus_rule", TextStyle::Paragraph).Tint(Theme::kMuted);
-  const auto week = Grid(dialog.body, "Days", static_cast<int>(days.size()), {kFit, 260}).Gap(8);
+  const auto week = Grid(dialog.body, "Days", static_cast<int>(days.size()), {kFit, 262}).Gap(8);
   for (const Day& day : days) AddDay(week, day);
 
   const auto tile = menu.AddTile("OpenBonus", "bonus_tile", Icon::Gift);

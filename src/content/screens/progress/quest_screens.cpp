@@ -27,7 +27,7 @@ void AddPortrait(SceneObject& card, QuestPreviewHolder& holder) {
 
 /// One layer for each state of the quest.
 void AddActions(SceneObject& card, QuestPreviewHolder& holder) {
-  const auto actions = Area(card, "Actions").Height(kActionsHeight);
+  SceneObject& actions = AddWidget(card, "Actions", {kFit, kActionsHeight}).Object();
   const auto layer = [&](const char* name) {
     return Column(actions, name).Fill().Gap(8).Align(Anchor::kBottom);
   };
