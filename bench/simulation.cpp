@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kFewAnimals = 60, kManyAnimals = 600;
 constexpr int kSettlingSteps = 300;  ///< by when the animals have begun to roam
-constexpr int kRounds = 10, kStepsInRound = 40;
+constexpr int kAttempts = 3, kRounds = 6, kStepsInRound = 40;
 
 int LivingAnimals() {
   return std::ranges::count_if(FindAll<Animal>(), [](const Animal& one) { return !one.IsDead(); });
@@ -39,6 +39,11 @@ void Populate(int count) {
 struct StepCost {
   double game = 0;
   double bare = 0;
+
+  void KeepLeast(StepCost other) {
+    game = std::min(game, other.game);
+    bare = std::min(bare, other.bare);
+  }
 };
 
 /// The two take turns, so that a busy machine weighs on both alike.
@@ -70,7 +75,12 @@ StepCost CostWith(int animals) {
 }  // namespace
 
 Figures MeasureSimulation() {
-  const StepCost few = CostWith(kFewAnimals), many = CostWith(kManyAnimals);
+  // Other programs only ever add time, through the caches that they share, so the least one counts.
+  StepCost few{INFINITY, INFINITY}, many = few;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    few.KeepLeast(CostWith(kFewAnimals));
+    many.KeepLeast(CostWith(kManyAnimals));
+  }
   return {{"sim_vs_physics", few.game / few.bare,
            Format("{0:0.000} ms a step, Bullet alone {1:0.000}", few.game, few.bare)},
           {"sim_growth", many.game / few.game,
