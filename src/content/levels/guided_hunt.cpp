@@ -14,11 +14,9 @@
 #include "hunt/wildlife/animal.h"
 #include "hunt/wildlife/animal_zones.h"
 #include "platform/input/input.h"
-#include "platform/vehicle/car_controller.h"
 #include "progression/tutorials/in_game_tutorial.h"
 #include "progression/tutorials/tutorial_stages.h"
 #include "vehicles/car/car_spawn_point.h"
-#include "vehicles/car/kova_enter_exit_car.h"
 #include "vehicles/haulage/car_trunk.h"
 
 namespace tarvik {
@@ -114,10 +112,6 @@ SceneObject& FireNearest(Vec3 point) {
   return std::ranges::min(FindAll<CampFire>(), {}, away)->Object();
 }
 
-void SetCarOpen(CarSpawnPoint& parking, bool open) {
-  parking.Car->Object().Get<Kova_EnterExitCar>()->IsOpened = open;
-}
-
 void TeachHunting(const Script& script, const HuntSite& site, GameController& game,
                   SceneObject& props) {
   const FPSCanvas& hud = game.fpsCanvas;
@@ -150,7 +144,8 @@ void TeachHauling(const Script& script, const HuntSite& site, GameController& ga
   script.GoTo<TutorialStagePlayerMoveToCar>("lesson_return", parking.Object(), "lesson_car_marker");
   auto& getIn = script.Task<TutorialStagePlayerInCar>("lesson_get_in");
   getIn.textId = "lesson_car_marker";
-  getIn.events.activate.Add(parking, [](CarSpawnPoint& self) { SetCarOpen(self, true); });
+  getIn.events.activate.Add(game.fpsCanvas->enterButton,
+                            [](Button& self) { self.interactable = true; });
 
   // Where the unload place's own marker hangs, so that the two read as one.
   SceneObject& goal = props.AddChild("Goal", Find<UnloadPlace>()->Object().Position());
@@ -176,8 +171,8 @@ void AddGuidedHunt(const HuntSite& site, GameController& game, const HuntScreen&
 
   // The trap and the car wait for their turn: either could kill the deer, or be spent too early.
   tutorial.events.activate.Add(game.fpsCanvas->trapPlaceButton->Object(), Hide);
-  tutorial.events.activate.Add(Find<CarSpawnPoint>(),
-                               [](CarSpawnPoint& self) { SetCarOpen(self, false); });
+  tutorial.events.activate.Add(game.fpsCanvas->enterButton,
+                               [](Button& self) { self.interactable = false; });
 
   const Script script{tutorial.Object(), popups, Area(screen.overlay, "Lesson")};
   TeachHunting(script, site, game, props);
