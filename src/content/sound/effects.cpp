@@ -86,9 +86,6 @@ std::vector<Recipe> Guns() {
 std::vector<Recipe> Impacts() {
   return {
       Effect(kImpactGround, 0.4f, 0.55f, {{Rumble, 0, 0.16f, 900, 130, 1}, {Hiss, 0.04f, 0.03f, 2200, 1800, 0.12f, Strike, 9, 0.028f, 1}}),
-      Effect(kImpactWood, 0.25f, 0.6f, {{Hiss, 0, 0.03f, 2400, 1200, 0.9f}, {Ring, 0, 0.13f, 330, 300, 1}, {Rumble, 0, 0.1f, 700, 200, 0.5f}}),
-      Effect(kImpactStone, 0.5f, 0.55f, {{Hiss, 0, 0.06f, 3800, 1800, 1}, {Tone, 0.02f, 0.42f, 3100, 1100, 0.2f}, {Rumble, 0, 0.07f, 600, 250, 0.5f}}),
-      Effect(kImpactMetal, 0.55f, 0.55f, {{Hiss, 0, 0.03f, 4200, 2500, 1}, {Ring, 0, 0.5f, 870, 860, 0.7f}, {Ring, 0, 0.3f, 1930, 1920, 0.4f}}),
       Effect(kImpactFlesh, 0.22f, 0.6f, {{Tone, 0, 0.15f, 190, 65, 1}, {Rumble, 0, 0.1f, 1500, 300, 0.8f}}),
       Effect(kSplash, 1.1f, 0.55f, {{Rumble, 0, 0.25f, 700, 160, 0.8f}, {Hiss, 0.02f, 0.9f, 1700, 4200, 0.8f},
                                     {Tone, 0.1f, 0.06f, 520, 1050, 0.25f, Strike, 14, 0.055f, 1}}),
@@ -103,7 +100,6 @@ std::vector<Recipe> HunterAndCamp() {
       Effect(kStepWood, 0.2f, 0.27f, {{Ring, 0, 0.12f, 170, 150, 1}, {Rumble, 0, 0.05f, 1300, 400, 0.5f}, {Ring, 0.06f, 0.08f, 240, 220, 0.3f}}),
       Effect(kWalkLoop, 1, 0.22f, Footfall(0, 2800, 0.15f) + Footfall(0.5f, 2400, 0.15f), {.loops = true}),
       Effect(kJump, 0.3f, 0.22f, Footfall(0, 2200, 0.1f) + Slide(0.03f, 0.24f, 600, 1500)),
-      Effect(kLand, 0.32f, 0.38f, Footfall(0, 2000, 0.25f) + Footfall(0.05f, 2500, 0.15f) + Grains{{Tone, 0, 0.18f, 120, 50, 1}}),
       Effect(kTrapSet, 0.8f, 0.4f, Grains{{Ring, 0, 0.04f, 1500, 1500, 0.5f, Strike, 7, 0.07f, 0.12f}} + Clack(0.58f, 1100)),
       Effect(kTrapSnap, 0.7f, 0.8f, Clack(0, 2600, 0.3f) + Clack(0.04f, 1200, 1.5f) +
                                     Grains{{Ring, 0.04f, 0.55f, 640, 630, 0.6f}, {Ring, 0.12f, 0.05f, 3000, 3000, 0.15f, Strike, 6, 0.05f, 0.7f}}),

@@ -25,9 +25,6 @@ inline constexpr Path kZoom = "Sounds/Zoom";
 inline constexpr Path kShell = "Sounds/Shell";
 inline constexpr Path kHitMarker = "Sounds/HitMarker";
 inline constexpr Path kImpactGround = "Sounds/ImpactGround";
-inline constexpr Path kImpactWood = "Sounds/ImpactWood";
-inline constexpr Path kImpactStone = "Sounds/ImpactStone";
-inline constexpr Path kImpactMetal = "Sounds/ImpactMetal";
 inline constexpr Path kImpactFlesh = "Sounds/ImpactFlesh";
 
 // The hunter and the camp.
@@ -37,7 +34,6 @@ inline constexpr Path kStepSnow = "Sounds/StepSnow";
 inline constexpr Path kStepWood = "Sounds/StepWood";
 inline constexpr Path kWalkLoop = "Sounds/WalkLoop";
 inline constexpr Path kJump = "Sounds/Jump";
-inline constexpr Path kLand = "Sounds/Land";
 inline constexpr Path kHurt = "Sounds/Hurt";
 inline constexpr Path kTrapSet = "Sounds/TrapSet";
 inline constexpr Path kTrapSnap = "Sounds/TrapSnap";
