@@ -13,6 +13,7 @@
 #include "platform/vehicle/car_controller.h"
 #include "platform/vehicle/chase_camera.h"
 #include "vehicles/car/kova_enter_exit_car.h"
+#include "vehicles/car/steering_wheel.h"
 #include "vehicles/damage/car_destroy_timer.h"
 #include "vehicles/seats/zq_player_car.h"
 
@@ -53,17 +54,17 @@ void VehicleManager::OnDisable() {
 }
 
 void VehicleManager::OnPhysicsStep() {
-  if (!SteeringWheelPoint) return;
-  const float turn = -Car.controller->Steering() * steeringWheelMaxAngle;
-  SteeringWheelPoint->SetLocalRotation(Euler(wheelAngles.x, wheelAngles.y, turn));
+  if (SteeringWheelPoint)
+    TurnSteeringWheel(*SteeringWheelPoint, wheelAngles, Car.controller->Steering(),
+                      steeringWheelMaxAngle);
 }
 
 Vec3 VehicleManager::SteeringHandRight() const {
-  return SteeringWheelPoint->Position() + SteeringWheelPoint->Right() * steeringHandSpace;
+  return OnSteeringWheel(*SteeringWheelPoint, steeringHandSpace);
 }
 
 Vec3 VehicleManager::SteeringHandLeft() const {
-  return SteeringWheelPoint->Position() - SteeringWheelPoint->Right() * steeringHandSpace;
+  return OnSteeringWheel(*SteeringWheelPoint, -steeringHandSpace);
 }
 
 Ref<SceneObject> VehicleManager::HeatLook() {

@@ -11,6 +11,7 @@
 #include "platform/render/camera.h"
 #include "platform/vehicle/simple_car.h"
 #include "platform/vehicle/simple_plane.h"
+#include "vehicles/car/steering_wheel.h"
 #include "vehicles/seats/zq_player_car.h"
 #include "vehicles/ui/kit_cameras.h"
 
@@ -85,9 +86,9 @@ void zq_VehicleManager::StepCar() {
   } else {
     CarScript->Drive({Horizontal, Vertical, Input1, Input2});
   }
-  if (!SteeringWheelPoint) return;
-  const float turn = -CarScript->CurrentInputs().steering * SteeringWheelMaxAngle;
-  SteeringWheelPoint->SetLocalRotation(Euler(wheelAngles.x, wheelAngles.y, turn));
+  if (SteeringWheelPoint)
+    TurnSteeringWheel(*SteeringWheelPoint, wheelAngles, CarScript->CurrentInputs().steering,
+                      SteeringWheelMaxAngle);
 }
 
 void zq_VehicleManager::StepJet() {
@@ -202,8 +203,12 @@ Ref<SceneObject> zq_VehicleManager::HeatLook() const {
   return camera && camera->Object().ChildCount() > 0 ? &camera->Object().Child(0) : nullptr;
 }
 
-Vec3 zq_VehicleManager::OnSteeringWheel(float offset) const {
-  return SteeringWheelPoint->Position() + SteeringWheelPoint->Right() * offset;
+Vec3 zq_VehicleManager::SteeringHandRight() const {
+  return OnSteeringWheel(*SteeringWheelPoint, SteeringHandSpace);
+}
+
+Vec3 zq_VehicleManager::SteeringHandLeft() const {
+  return OnSteeringWheel(*SteeringWheelPoint, -SteeringHandSpace);
 }
 
 }  // namespace tarvik

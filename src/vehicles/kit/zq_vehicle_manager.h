@@ -46,8 +46,8 @@ class zq_VehicleManager : public zq_PhotonHelper {
   bool isPlayerIn() const { return isMine() && LocalInVehicle; }
   /// What the local driver looks at, or none.
   Ref<SceneObject> HeatLook() const;
-  Vec3 SteeringHandRight() const { return OnSteeringWheel(SteeringHandSpace); }
-  Vec3 SteeringHandLeft() const { return OnSteeringWheel(-SteeringHandSpace); }
+  Vec3 SteeringHandRight() const;
+  Vec3 SteeringHandLeft() const;
 
   void OnLocalPlayerSpawn(PlayerController& player);
   void OnEnter();
@@ -73,7 +73,6 @@ class zq_VehicleManager : public zq_PhotonHelper {
   void StepOut(bool byDeath);
   void SetDriven(bool driven);
   void ShowDriver(bool enter, const auto& target);
-  Vec3 OnSteeringWheel(float offset) const;
 
   void InAndOutEvent(bool GetIn);
   void SyncHealth(int health, const MessageInfo& info);
