@@ -2,8 +2,8 @@
 
 #include "platform/math/math.h"
 
-/// The steering wheel of a driven car, the same in the full cars and the simple ones: it turns about
-/// its own axis with the steering, and the driver's hands hold it at its rim.
+/// The steering wheel of a driven car, the same in the full cars and the simple ones: it turns
+/// about its own axis with the steering, and the driver's hands hold it at its rim.
 namespace tarvik {
 
 class SceneObject;
