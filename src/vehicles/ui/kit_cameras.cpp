@@ -81,7 +81,8 @@ void zq_JetCamera::OnLateFrame() {
 
 void zq_CarCamera::OnStart() {
   rotationYAxis = Object().EulerAngles().y;
-  rotationXAxis = Object().EulerAngles().x;
+  // Angles read back in 0..360, and a camera tilted up would read as one far below its limits.
+  rotationXAxis = DeltaAngle(0, Object().EulerAngles().x);
   if (const auto body = Object().Get<Rigidbody>()) body->FreezeRotation();
 }
 
