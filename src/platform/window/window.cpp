@@ -71,9 +71,18 @@ SDL_Window* OpenWindow(const char* title, bool fullscreen) {
     SDL_GL_SetAttribute(colour, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  return SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::Width(),
-                          Screen::Height(), flags);
+  int width = Screen::Width(), height = Screen::Height();
+  SDL_DisplayMode desktop;
+  if (fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+    // Opened at the display's size, the window covers it even where no window manager makes it
+    // full screen; otherwise the game would lay itself out for the display and draw into a window
+    // of the size asked for.
+    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    width = desktop.w;
+    height = desktop.h;
+  }
+  return SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                          flags);
 }
 
 void OpenInSystem(const std::string& address) {
