@@ -48,15 +48,16 @@ void zq_UIManager::DisplayAmmo(int current, int toReload) {
 
 Routine zq_UIManager::FadeIn(float t) {
   BlackBackground->Object().SetActive(true);
-  for (BlackBackground->color.a = t; BlackBackground->color.a > 0;
-       BlackBackground->color.a -= Time::Delta())
+  for (BlackBackground->color.a = Clamp01(t); BlackBackground->color.a > 0;
+       BlackBackground->color.a = std::max(BlackBackground->color.a - Time::Delta(), 0.f))
     co_await NextFrame();
   BlackBackground->Object().SetActive(false);
 }
 
 Routine zq_UIManager::FadeOut(float t) {
   BlackBackground->Object().SetActive(true);
-  for (; BlackBackground->color.a < t; BlackBackground->color.a += Time::Delta())
+  for (t = Clamp01(t); BlackBackground->color.a < t;
+       BlackBackground->color.a = std::min(BlackBackground->color.a + Time::Delta(), t))
     co_await NextFrame();
 }
 

@@ -10,6 +10,7 @@
 #include "platform/input/input_feed.h"
 #include "platform/math/random.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/image.h"
 #include "support/online_hunt_test.h"
 
 namespace tarvik {
@@ -159,6 +160,51 @@ TEST_F(OnlineRound, TheRoundPaysOnceByTheSumOfTheUnloads) {
   EXPECT_EQ(Shown("Place/Value"), "2");
   EXPECT_EQ(Shown("Money/Value"), std::to_string(400 + OnlineSettings::Instance().rewards[1]));
   EXPECT_FALSE(Shown("Fire")) << "nobody comes back once it is over";
+}
+
+TEST_F(OnlineRound, TheRoomsHudShowsAndHidesTheGunControlsTheScopeTheRoundsAndTheCurtain) {
+  Begin();
+  zq_UIManager& hud = zq_UIManager::Instance();
+  const auto shownAll = [](const std::vector<std::string>& paths, bool shown) {
+    return std::ranges::all_of(
+        paths, [&](const std::string& path) { return Shown(path).has_value() == shown; });
+  };
+  const std::vector<std::string> controls{"Fire", "Zoom", "Reload", "HoldBreath"};
+  ASSERT_TRUE(shownAll(controls, true));
+  hud.DisplayGunButtons(false);
+  Step();
+  EXPECT_TRUE(shownAll(controls, false));
+  hud.DisplayGunButtons(true);
+  Step();
+  EXPECT_TRUE(shownAll(controls, true));
+
+  EXPECT_FALSE(Shown("Scope/Lens"));
+  hud.DisplaySniperScope(true);
+  Step();
+  EXPECT_TRUE(Shown("Scope/Lens"));
+  hud.DisplaySniperScope(false);
+  Step();
+  EXPECT_FALSE(Shown("Scope/Lens"));
+
+  hud.DisplayAmmo(4, 17);
+  Step();
+  EXPECT_EQ(Shown("Rounds/Loaded"), "4");
+  EXPECT_EQ(Shown("Rounds/Spare"), "17");
+
+  Image& curtain = hud.BlackBackground;
+  EXPECT_FALSE(curtain.Object().IsActive());
+  hud.StartRoutine(hud.FadeOut(0.5f));
+  Simulate(0.25f);
+  EXPECT_TRUE(curtain.Object().IsActive());
+  EXPECT_NEAR(curtain.color.a, 0.25f, 0.02f);
+  Simulate(1);
+  EXPECT_EQ(curtain.color.a, 0.5f) << "it stops at the opacity asked for";
+  hud.StartRoutine(hud.FadeIn(1));
+  Simulate(0.5f);
+  EXPECT_NEAR(curtain.color.a, 0.5f, 0.02f);
+  Simulate(0.6f);
+  EXPECT_FALSE(curtain.Object().IsActive());
+  EXPECT_EQ(curtain.color.a, 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "hunt/game_controller.h"
 #include "hunt/hud/fps_canvas.h"
 #include "hunt/hud/game_ui_holder.h"
+#include "hunt/weapons/gun_v2.h"
 #include "online/chat/chat_ui.h"
 #include "online/chat/online_log.h"
 #include "online/room/round.h"
@@ -198,6 +199,24 @@ void AddInjuries(const HuntScreen& screen, GameController& game, zq_UIManager& m
   hurt.RespawnCountText = Label(death, "Countdown", {}, TextStyle::Display).Align(Anchor::kCenter);
 }
 
+/// The hunt's own gun controls and scope, a pair of round counts and a curtain, for the room's
+/// HUD to show and hide.
+void AddGunDisplays(const HuntScreen& screen, GameController& game, zq_UIManager& manager) {
+  FPSCanvas& hud = game.fpsCanvas;
+  manager.gunButtons = {hud.fireButton->Object(), hud.zoomButton->Object(),
+                        hud.Object().FindChild("GunActions")};
+  manager.sniperCrosshair =
+      screen.holder->Object().GetInChildren<Scope>(Inactive::Include)->Object();
+
+  const auto rounds = Row(*hud.gunInfo.panel, "Rounds").Gap(6);
+  manager.currentBullets = Label(rounds, "Loaded", {}, TextStyle::Number);
+  manager.reloadBullets = Label(rounds, "Spare", {}, TextStyle::Caption);
+
+  const auto curtain = Shape(screen.windows, "BlackBackground", kBlack.WithAlpha(0), 0).Fill();
+  curtain.Object().SetActive(false);
+  manager.BlackBackground = curtain;
+}
+
 }  // namespace
 
 void BuildOnlineScreen(const HuntScreen& screen, GameController& game, SceneObject& room) {
@@ -211,6 +230,7 @@ void BuildOnlineScreen(const HuntScreen& screen, GameController& game, SceneObje
 
   const auto buttons = Row(screen.status, "RoomButtons");
   AddInjuries(screen, game, manager);
+  AddGunDisplays(screen, game, manager);
   AddClockAndLog(screen, room);
   Toggle& scores = AddScores(screen, buttons, room);
   Toggle& chat = AddChat(screen, buttons, room);
