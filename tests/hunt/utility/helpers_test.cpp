@@ -1,15 +1,22 @@
+#include <set>
+
 #include "hunt/utility/camera_helpers.h"
 #include "hunt/utility/interface_helpers.h"
 #include "hunt/utility/practice_range.h"
 #include "hunt/utility/scene_helpers.h"
 #include "hunt/utility/surface_helpers.h"
 #include "hunt/utility/utilities.h"
+#include "platform/animation/animator.h"
+#include "platform/input/input_feed.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/physics/terrain.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_builder.h"
 #include "platform/render/renderer.h"
 #include "platform/render/texture.h"
+#include "platform/storage/preferences.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/interface.h"
@@ -118,6 +125,125 @@ TEST_F(HelpersTest, AnObjectKeepsItsScaleUnderAParentAndLosesItWithoutOne) {
   EXPECT_TRUE(Near(object.LocalScale(), Vec3(2)));
   TransformExtension::SetParentScaled(object, nullptr);
   EXPECT_TRUE(Near(object.LocalScale(), kOne));
+}
+
+TEST_F(HelpersTest, ARoutineHostComesBackOnAndItsRoutinesGoOn) {
+  RoutineHost& host = SceneObject::Create("Host").Add<RoutineHost>();
+  int ticks = 0;
+  host.StartRoutine([](int& count) -> Routine {
+    for (;; ++count) co_await Seconds(1);
+  }(ticks));
+  Simulate(2.5f);
+  const int before = ticks;
+  host.Object().SetActive(false);
+  Step();
+  EXPECT_TRUE(host.Object().IsActive() && host.IsEnabled());
+  host.SetEnabled(false);
+  Step();
+  EXPECT_TRUE(host.IsEnabled());
+  Simulate(2);
+  EXPECT_GE(ticks, before + 2);
+}
+
+TEST_F(HelpersTest, AnIdleAnimatorDrawsItsStatesUntilTheCycleIsSwitchedOff) {
+  struct Case {
+    int maxStates;
+    int distinct;  ///< states seen in forty draws
+  } cases[] = {{1, 1}, {3, 3}};
+  for (const Case& c : cases) {
+    SceneObject& body = SceneObject::Create("Body");
+    Animator& animator = body.Add<Animator>();
+    RandomIdleAnimationController& idle = body.Add<RandomIdleAnimationController>();
+    idle.maxStates = c.maxStates;
+    idle.duration = 0.5f;
+    std::set<int> seen;
+    for (int draw = 0; draw < 40; ++draw) {
+      Simulate(0.5f);
+      seen.insert(animator.GetInt("state"));
+    }
+    EXPECT_EQ(std::ssize(seen), c.distinct) << c.maxStates;
+    EXPECT_TRUE(*seen.begin() == 0 && *seen.rbegin() == c.maxStates - 1) << c.maxStates;
+
+    idle.SetEnabled(false);
+    const int last = animator.GetInt("state");
+    for (int draw = 0; draw < 10; ++draw) {
+      animator.SetInt("state", last);
+      Simulate(0.5f);
+      EXPECT_EQ(animator.GetInt("state"), last);
+    }
+  }
+}
+
+TEST_F(HelpersTest, EventsSetAndClearAnAnimatorsFlagAndFollowTheObjectOnAndOff) {
+  SceneObject& door = SceneObject::Create("Door");
+  Animator& animator = door.Add<Animator>();
+  AnimatorParameterController& flags = door.Add<AnimatorParameterController>();
+  ObjectEvents& events = door.Add<ObjectEvents>();
+  events.onEnabled.Add(flags,
+                       [](AnimatorParameterController& self) { self.SetBooleanTrue("Open"); });
+  events.onDisabled.Add(flags,
+                        [](AnimatorParameterController& self) { self.SetBooleanFalse("Open"); });
+  door.SetActive(false);
+  EXPECT_FALSE(animator.GetBool("Open"));
+  door.SetActive(true);
+  EXPECT_TRUE(animator.GetBool("Open"));
+  door.SetActive(false);
+  EXPECT_FALSE(animator.GetBool("Open"));
+}
+
+TEST_F(HelpersTest, SpinnersTurnAtTheirPace) {
+  Rotator& wheel = SceneObject::Create("Wheel").Add<Rotator>();
+  wheel.speed = 45;
+  wheel.axis = kUp;
+  SceneObject& view = SceneObject::Create("View");
+  view.Add<GRCamRotate>();
+  Simulate(1);
+  EXPECT_TRUE(Near(wheel.Object().Forward(), Euler(0, 45, 0) * kForward, 1e-2f));
+  EXPECT_TRUE(Near(view.Forward(), Euler(0, 0.3f * 60, 0) * kForward, 1e-2f));
+}
+
+TEST_F(HelpersTest, AFreeCameraFliesTwiceAsFastWithShift) {
+  SceneObject& eye = SceneObject::Create("Eye").SetRotation(Euler(0, 90, 0));
+  eye.Add<FreeCamera>().Speed = 3;
+  InputFeed::KeyDown(Key::W);
+  Simulate(1);
+  const float slow = eye.Position().x;
+  InputFeed::KeyDown(Key::LeftShift);
+  Simulate(1);
+  EXPECT_NEAR(slow, 3, 0.1f);
+  EXPECT_NEAR(eye.Position().x - slow, 6, 0.1f);
+  EXPECT_NEAR(eye.Position().z, 0, 1e-3f);
+}
+
+TEST_F(HelpersTest, ARagdollIsThrownAsAWhole) {
+  SceneObject& ragdoll = SceneObject::Create("Ragdoll");
+  for (const char* part : {"Chest", "Head"}) {
+    SceneObject& bone = ragdoll.AddChild(part);
+    bone.Add<SphereCollider>(0.2f);
+    bone.Add<Rigidbody>();
+  }
+  ragdoll.Add<RagdollForce>().startingVelocity = {4, 0, 2};
+  Step();
+  for (const Rigidbody& body : ragdoll.GetAllInChildren<Rigidbody>()) {
+    EXPECT_NEAR(body.Velocity().x, 4, 0.05f);
+    EXPECT_NEAR(body.Velocity().z, 2, 0.05f);
+  }
+}
+
+TEST_F(HelpersTest, TheSmallHelpersPickMatchAndClear) {
+  const std::vector<int> list{4, 5, 6};
+  std::set<int> drawn;
+  for (int draw = 0; draw < 60; ++draw) drawn.insert(ListExtensions::GetRandomElement(list));
+  EXPECT_EQ(drawn, std::set<int>(list.begin(), list.end()));
+
+  const LayerMask mask{0, 9, 31};
+  for (const int layer : {0, 9, 31}) EXPECT_TRUE(Utilities::IsMaskContainsLayer(mask, layer));
+  for (const int layer : {1, 8, 30}) EXPECT_FALSE(Utilities::IsMaskContainsLayer(mask, layer));
+
+  Preferences::SetInt("a", 1);
+  Preferences::SetInt("b", 2);
+  Utilities::ClearPrefs();
+  EXPECT_FALSE(Preferences::HasKey("a") || Preferences::HasKey("b"));
 }
 
 }  // namespace

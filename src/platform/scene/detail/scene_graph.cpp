@@ -192,8 +192,9 @@ void SceneGraph::Wake(const Components& components) {
 void SceneGraph::Sleep(const Components& components) {
   for (Component& component : components) {
     if (component.object->active) continue;
-    component.StopAllRoutines();
     Disable(component);
+    // A component may switch its object on again as it is disabled, and keep its routines.
+    if (!component.object->active) component.StopAllRoutines();
   }
 }
 
