@@ -14,6 +14,7 @@ namespace {
 struct Listeners {
   Event<const std::string&> link;
   Event<const ShareSheet::Content&> sheet;
+  std::function<bool(const std::string&)> opener;
 };
 
 bool IsUnreserved(char c) {
@@ -42,8 +43,14 @@ bool Links::Open(std::string_view address) {
     return false;
   }
   Log::Info("Opening {0}", address);
-  OnOpen().Raise(std::string(address));
-  return true;
+  const std::string accepted(address);
+  OnOpen().Raise(accepted);
+  const auto& opener = Service<Listeners>().opener;
+  return !opener || opener(accepted);
+}
+
+void Links::SetOpener(std::function<bool(const std::string&)> opener) {
+  Service<Listeners>().opener = std::move(opener);
 }
 
 Event<const std::string&>& Links::OnOpen() { return Service<Listeners>().link; }

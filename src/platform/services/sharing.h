@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,8 +14,11 @@ class Texture;
 /// Web and mail addresses, which other programs open.
 namespace Links {
 
-/// Anything but a well-formed http, https or mailto address is logged and refused.
+/// Anything but a well-formed http, https or mailto address is logged and refused, and so is one
+/// that the system's opener cannot open.
 bool Open(std::string_view address);
+/// How the system opens an address, and whether it could. The window sets it.
+void SetOpener(std::function<bool(const std::string&)> opener);
 /// The addresses that were accepted. The window passes them to the system, so a program without
 /// one starts nothing.
 Event<const std::string&>& OnOpen();

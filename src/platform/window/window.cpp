@@ -85,9 +85,10 @@ SDL_Window* OpenWindow(const char* title, bool fullscreen) {
                           flags);
 }
 
-void OpenInSystem(const std::string& address) {
-  if (SDL_OpenURL(address.c_str()) != 0)
-    Log::Warning("Cannot open {0}: {1}", address, SDL_GetError());
+bool OpenInSystem(const std::string& address) {
+  if (SDL_OpenURL(address.c_str()) == 0) return true;
+  Log::Warning("Cannot open {0}: {1}", address, SDL_GetError());
+  return false;
 }
 
 /// Mesa keeps a little memory in its globals, which looks leaked once its driver is unloaded.
@@ -129,7 +130,7 @@ Window::Window(const char* title, bool fullscreen) : handles(std::make_unique<Ha
   KeepDriverForLeakCheck();
   SDL_GL_SetSwapInterval(1);
   Graphics::AttachWindow();
-  Links::OnOpen().Add(&OpenInSystem);
+  Links::SetOpener(&OpenInSystem);
 }
 
 Window::~Window() { Graphics::DetachWindow(); }

@@ -47,6 +47,10 @@ TEST_F(ServicesTest, OnlyWebAndMailAddressesAreOpened) {
                                       "mailto:a@example.com"};
   for (const std::string& address : good) EXPECT_TRUE(Links::Open(address));
   EXPECT_EQ(opened, good);
+
+  // Where the system cannot open it, the address is not reported as opened.
+  Links::SetOpener([](const std::string&) { return false; });
+  EXPECT_FALSE(Links::Open(good[0]));
   EXPECT_EQ(Links::Escape("a b&c=1.2\nЯ"), "a%20b%26c%3D1.2%0A%D0%AF");
 }
 
