@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "platform/scene/component.h"
 
 /// Small components that scenes and templates are wired together with.
@@ -28,7 +30,10 @@ class ObjectLifetime : public Component {
   explicit ObjectLifetime(float seconds = 1) : LifeTime(seconds) {}
 
  private:
-  void OnEnable() override { Object().Destroy(LifeTime); }
+  void OnEnable() override {
+    LifeTime = std::max(LifeTime, 0.f);
+    Object().Destroy(LifeTime);
+  }
 };
 
 /// Plays the particle system beside it for as long as it is enabled.

@@ -13,11 +13,15 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/terrain.h"
 #include "platform/render/camera.h"
+#include "platform/render/graphics.h"
+#include "platform/render/material.h"
 #include "platform/render/mesh_builder.h"
+#include "platform/render/particle_system.h"
 #include "platform/render/renderer.h"
 #include "platform/render/texture.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/controls/slider.h"
 #include "platform/ui/image.h"
 #include "platform/ui/interface.h"
 #include "support/fingers.h"
@@ -244,6 +248,92 @@ TEST_F(HelpersTest, TheSmallHelpersPickMatchAndClear) {
   Preferences::SetInt("b", 2);
   Utilities::ClearPrefs();
   EXPECT_FALSE(Preferences::HasKey("a") || Preferences::HasKey("b"));
+}
+
+TEST_F(HelpersTest, ParticlesRunWhileTheirControllerIsOn) {
+  SceneObject& sparks = SceneObject::Create("Sparks");
+  ParticleSystem& particles = sparks.Add<ParticleSystem>();
+  particles.playOnEnable = false;
+  sparks.Add<ParticleSystemController>();
+  EXPECT_TRUE(particles.IsPlaying());
+  sparks.SetActive(false);
+  EXPECT_FALSE(particles.IsPlaying());
+  sparks.SetActive(true);
+  EXPECT_TRUE(particles.IsPlaying());
+}
+
+TEST_F(HelpersTest, ThreeSlidersMixAColour) {
+  SceneObject& screen = SceneObject::Create("Screen");
+  screen.Add<Canvas>();
+  ColorPickerBySliders& picker = screen.Add<ColorPickerBySliders>();
+  Slider* sliders[] = {&AddWidget(screen, "Red", {100, 20}).Object().Add<Slider>(),
+                       &AddWidget(screen, "Green", {100, 20}).Object().Add<Slider>(),
+                       &AddWidget(screen, "Blue", {100, 20}).Object().Add<Slider>()};
+  picker.redSlider = *sliders[0];
+  picker.greenSlider = *sliders[1];
+  picker.blueSlider = *sliders[2];
+  sliders[0]->SetValue(0.25f);
+  sliders[1]->SetValue(0.5f);
+  sliders[2]->SetValue(1);
+  Step();
+  EXPECT_EQ(picker.color, Color(0.25f, 0.5f, 1));
+}
+
+TEST_F(HelpersTest, AMaterialsMaskColoursGoRoundTheHuesAQuarterApartAndPulse) {
+  auto material = std::make_shared<Material>();
+  SceneObject::Create("Sign").Add<MaterialUpdateExample>().material = material;
+  const auto shows = [&](const char* property, Color expected) {
+    const Color actual = material->GetColor(property);
+    return testing::AssertionResult(Distance(Vec3(actual.r, actual.g, actual.b),
+                                             Vec3(expected.r, expected.g, expected.b)) < 0.03f)
+           << property << " is " << actual.r << ", " << actual.g << ", " << actual.b;
+  };
+  Step();
+  EXPECT_TRUE(shows("_RedColor", kRed));
+  EXPECT_TRUE(shows("_GreenColor", {0.5f, 1, 0}));
+  EXPECT_TRUE(shows("_BlueColor", {0, 1, 1}));
+  EXPECT_TRUE(shows("_AlphaColor", {0.5f, 0, 1}));
+  // At a second and a half the pulse is at its low; at two seconds it is whole again, and 0.24 of
+  // a turn has taken red past yellow towards green.
+  Simulate(1.5f - kFrame);
+  EXPECT_TRUE(shows("_RedColor", kBlack));
+  Simulate(0.5f);
+  EXPECT_TRUE(shows("_RedColor", {2 - 6 * 0.24f, 1, 0}));
+}
+
+TEST_F(HelpersTest, AnOldLookTurnsByTheMouseWithinItsPitch) {
+  SceneObject& eye = SceneObject::Create("Eye");
+  eye.Add<MouseLooking>();
+  InputFeed::MouseMove({}, {20, 0});  // two units of the axis, 15 degrees each
+  Simulate(5);
+  EXPECT_TRUE(Near(eye.Forward(), Euler(0, 30, 0) * kForward, 1e-2f));
+  for (int frame = 0; frame < 10; ++frame) {
+    InputFeed::MouseMove({}, {0, 100});
+    Step();
+  }
+  Simulate(5);
+  EXPECT_TRUE(Near(eye.Forward(), Euler(-60, 30, 0) * kForward, 1e-2f));
+}
+
+TEST_F(HelpersTest, ACrosshairIsDrawnInTheMiddleOfTheScreen) {
+  SceneObject::Create("Camera").Add<Camera>();
+  Step();
+  const Texture bare = Graphics::Capture();
+  auto mark = std::make_shared<Texture>(8, 8);
+  mark->Paint([](Vec2) { return kRed; });
+  SceneObject::Create("Sights").Add<Crosshair>().CrosshairImg = mark;
+  Step();
+  const Texture screen = Graphics::Capture();
+  const int x = Screen::Width() / 2, y = Screen::Height() / 2;
+  // Eight pixels across, at 0.8 over what lies behind.
+  for (const auto& [dx, dy, covered] :
+       {std::tuple{0, 0, true}, {3, -4, true}, {-4, 3, true}, {6, 0, false}, {0, -6, false}}) {
+    const Color behind = bare.Pixel(x + dx, y + dy),
+                expected = covered ? Lerp(behind, kRed, 0.8f) : behind;
+    const Color seen = screen.Pixel(x + dx, y + dy);
+    EXPECT_NEAR(seen.r, expected.r, 0.02f) << dx << "," << dy;
+    EXPECT_NEAR(seen.g, expected.g, 0.02f) << dx << "," << dy;
+  }
 }
 
 }  // namespace
