@@ -1,5 +1,7 @@
 #include "online/room/zq_ui_manager.h"
 
+#include <algorithm>
+
 #include "online/network/zq_coop_utils.h"
 #include "online/room/zq_online_controller.h"
 #include "online/room/zq_room_controller.h"

@@ -19,8 +19,8 @@ namespace Links {
 bool Open(std::string_view address);
 /// How the system opens an address, and whether it could. The window sets it.
 void SetOpener(std::function<bool(const std::string&)> opener);
-/// The addresses that were accepted. The window passes them to the system, so a program without
-/// one starts nothing.
+/// The addresses that were accepted, before the opener has them. A program without an opener, such
+/// as one without a window, starts nothing.
 Event<const std::string&>& OnOpen();
 /// Percent-encodes a text for use inside an address.
 std::string Escape(std::string_view text);

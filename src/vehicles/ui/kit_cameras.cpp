@@ -81,7 +81,8 @@ void zq_JetCamera::OnLateFrame() {
 
 void zq_CarCamera::OnStart() {
   rotationYAxis = Object().EulerAngles().y;
-  // Angles read back in 0..360, and a camera tilted up would read as one far below its limits.
+  // Angles read back in 0..360: a camera tilted up by 10 degrees reads 350, which the pitch's
+  // limits would turn into a look straight down.
   rotationXAxis = DeltaAngle(0, Object().EulerAngles().x);
   if (const auto body = Object().Get<Rigidbody>()) body->FreezeRotation();
 }

@@ -197,6 +197,7 @@ TEST_F(OnlineRound, TheRoomsHudShowsAndHidesTheGunControlsTheScopeTheRoundsAndTh
   Simulate(0.25f);
   EXPECT_TRUE(curtain.Object().IsActive());
   EXPECT_NEAR(curtain.color.a, 0.25f, 0.02f);
+  EXPECT_EQ(curtain.Box().ScreenRect(), Rect(0, 0, Screen::Width(), Screen::Height()));
   Simulate(1);
   EXPECT_EQ(curtain.color.a, 0.5f) << "it stops at the opacity asked for";
   hud.StartRoutine(hud.FadeIn(1));
