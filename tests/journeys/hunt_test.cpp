@@ -26,6 +26,26 @@ std::vector<Vec3> TrackUpTo(Hunter& hunter, size_t last) {
   return route;
 }
 
+TEST(HuntJourney, TheKeysShowBesideTheButtonsOnlyWhileThePlayerUsesKeys) {
+  Hunter ann;
+  ann.Start("Forest");
+  ann.Arrive();
+  const auto keysShown = [&] {
+    const bool fire = ann.Sees("Fire/Key"), pause = ann.Sees("PauseButton/Key");
+    EXPECT_EQ(fire, pause);
+    EXPECT_EQ(fire, ann.Sees("MouseHint"));
+    return fire;
+  };
+  ann.Press("L");
+  EXPECT_TRUE(keysShown());
+  ann.TapAt({640, 200});
+  ann.Step();
+  EXPECT_FALSE(keysShown());
+  ann.Screenshot("hunt_touched");
+  ann.Press("L");
+  EXPECT_TRUE(keysShown());
+}
+
 TEST(HuntJourney, ADeerIsShotHauledAndPaidForAndThePayIsThereAfterARestart) {
   Hunter ann;
   ann.Start("Forest");

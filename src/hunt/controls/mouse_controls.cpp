@@ -10,11 +10,10 @@ void MouseControls::OnViewPressed(const PointerEvent& pointer) {
 }
 
 void MouseControls::OnFrame() {
-  for (const Touch& touch : Input::Touches()) usesFingers = touch.id != Input::kMouseFinger;
   const bool captured = Input::IsPointerCaptured();
   // With a free pointer the left button is a finger, and must not fire wherever it clicks.
   fireButton->shortcut = captured ? std::optional(Key::MouseLeft) : std::nullopt;
-  hint->SetActive(!captured && !usesFingers);
+  hint->SetActive(!captured && Input::UsesKeys());
   if (captured && Input::MouseMotion() != Vec2(0, 0)) onMotion.Raise(Input::MouseMotion());
 }
 

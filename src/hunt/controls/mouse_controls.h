@@ -12,15 +12,13 @@ struct PointerEvent;
 class MouseControls : public Component {
  public:
   Ref<Control> fireButton;
-  Ref<SceneObject> hint;  ///< shown while the pointer is free, unless the player uses a finger
+  Ref<SceneObject> hint;  ///< shown while the pointer is free, to a player who uses keys
   Event<Vec2> onMotion;   ///< pixels right and up
 
   void OnViewPressed(const PointerEvent& pointer);
 
  private:
   void OnFrame() override;
-
-  bool usesFingers = false;
 };
 
 }  // namespace tarvik

@@ -71,6 +71,7 @@ struct InputState : Tracked {
     sums = std::exchange(fedSums, {});
     mouse = fedMouse;
     tilt = fedTilt;
+    usesKeys = fedUsesKeys;
     heldBefore = held;
     for (size_t key = 0; key < held.size(); ++key) {
       if (keyFlips[key] == 0) continue;
@@ -111,6 +112,7 @@ struct InputState : Tracked {
   Sums fedSums;
   Vec2 fedMouse;
   Vec3 fedTilt;
+  bool fedUsesKeys = true;
 
   // As this frame sees it.
   std::vector<Touch> touches;
@@ -119,6 +121,7 @@ struct InputState : Tracked {
   Sums sums;
   Vec2 mouse;
   Vec3 tilt;
+  bool usesKeys = true;
 
   bool captured = false;
   bool typing = false;
@@ -170,6 +173,8 @@ void CapturePointer(bool captured) {
 
 bool IsPointerCaptured() { return State().captured; }
 
+bool UsesKeys() { return State().usesKeys; }
+
 Vec3 Tilt() { return State().tilt; }
 
 }  // namespace Input
@@ -177,6 +182,7 @@ Vec3 Tilt() { return State().tilt; }
 namespace InputFeed {
 
 void TouchDown(int id, Vec2 position) {
+  State().fedUsesKeys = id == Input::kMouseFinger;
   State().Lift(id, TouchPhase::Cancelled);
   State().fingers.push_back({id, position, {{TouchPhase::Began, position}}});
 }
@@ -191,6 +197,7 @@ void TouchUp(int id, Vec2 position) {
 }
 
 void KeyDown(Key key) {
+  if (key != Key::Back && !State().typing) State().fedUsesKeys = true;
   if (key == Key::Backspace) Type("\b");
   if (key == Key::Return) Type("\n");
   if (State().SetKey(key, true) && key == Key::MouseLeft && !State().captured) {
@@ -208,10 +215,14 @@ void Type(std::string_view text) { State().fedSums.text += text; }
 void MouseMove(Vec2 position, Vec2 motion) {
   State().fedMouse = position;
   State().fedSums.motion += motion;
+  if (motion != Vec2(0, 0)) State().fedUsesKeys = true;
   TouchMove(Input::kMouseFinger, position);
 }
 
-void Wheel(float notches) { State().fedSums.wheel += notches; }
+void Wheel(float notches) {
+  State().fedSums.wheel += notches;
+  State().fedUsesKeys = true;
+}
 void Tilt(Vec3 gravity) { State().fedTilt = gravity; }
 
 void Pause(bool paused) {

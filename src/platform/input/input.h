@@ -59,6 +59,12 @@ Vec2 MouseMotion();
 void CapturePointer(bool captured);
 bool IsPointerCaptured();
 
+/// Whether the player plays with keys and a mouse rather than his fingers: the last of a finger on
+/// the screen, a key, a mouse button, the mouse's motion and its wheel says which. Escape, which is
+/// also a phone's back key, says nothing, nor do the keys typed into a text field, which on a phone
+/// come from its own keyboard. It starts set, and changes with the frame.
+bool UsesKeys();
+
 /// Gravity as the device feels it, in g, x to the screen's right and y up; zero without a sensor.
 Vec3 Tilt();
 

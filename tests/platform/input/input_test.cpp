@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "platform/input/input_feed.h"
 #include "support/engine_test.h"
 
@@ -112,6 +114,58 @@ TEST_F(InputTest, LosingTheFocusLetsGoOfEverythingAndTellsComponents) {
   EXPECT_THAT(NextPhases(), ElementsAre(Cancelled));
   EXPECT_FALSE(Input::IsHeld(Key::W));
   EXPECT_FALSE(Input::IsPointerCaptured());
+}
+
+TEST_F(InputTest, AFingerTellsOfATouchScreenAndAKeyOrTheMouseOfADesk) {
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    bool usesKeys;
+  };
+  const Case cases[] = {
+      {"a finger",
+       [] {
+         InputFeed::TouchDown(0, {10, 10});
+       },
+       false},
+      {"the back key", [] { InputFeed::KeyDown(Key::Back); }, false},
+      {"a key typed into a field",
+       [] {
+         Input::SetTyping(true);
+         InputFeed::KeyDown(Key::A);
+       },
+       false},
+      {"a key", [] { InputFeed::KeyDown(Key::W); }, true},
+      {"a finger again",
+       [] {
+         InputFeed::TouchDown(1, {10, 10});
+       },
+       false},
+      {"the mouse's motion",
+       [] {
+         InputFeed::MouseMove({20, 20}, {10, 10});
+       },
+       true},
+      {"a finger once more",
+       [] {
+         InputFeed::TouchDown(2, {10, 10});
+       },
+       false},
+      {"the left button", [] { InputFeed::KeyDown(Key::MouseLeft); }, true},
+      {"and then a finger",
+       [] {
+         InputFeed::TouchDown(3, {10, 10});
+       },
+       false},
+      {"the wheel", [] { InputFeed::Wheel(1); }, true},
+  };
+  EXPECT_TRUE(Input::UsesKeys());
+  for (const Case& c : cases) {
+    c.act();
+    Step();
+    Input::SetTyping(false);
+    EXPECT_EQ(Input::UsesKeys(), c.usesKeys) << "after " << c.what;
+  }
 }
 
 TEST(KeyNames, IgnoreCaseAndSpaces) {

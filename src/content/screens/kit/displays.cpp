@@ -5,9 +5,24 @@
 #include "content/screens/kit/containers.h"
 #include "content/screens/kit/motions.h"
 #include "data/locale/localized_text.h"
+#include "platform/input/input.h"
 
 namespace tarvik {
 namespace {
+
+/// Sits beside a key cap, on its parent, since a hidden cap would run nothing of its own. A finger
+/// has no use for the caps, and they crowd a phone's small screen.
+class KeyCapShowing : public Component {
+ public:
+  explicit KeyCapShowing(SceneObject& cap) : cap(cap) {}
+
+ private:
+  void OnInterfacePass() override {
+    if (cap && cap->IsActiveSelf() != Input::UsesKeys()) cap->SetActive(Input::UsesKeys());
+  }
+
+  Ref<SceneObject> cap;
+};
 
 struct Lettering {
   Font font;
@@ -119,6 +134,7 @@ Piece<Text> Badge(SceneObject& parent, std::string name, const Phrase& phrase) {
 Piece<Text> KeyHint(SceneObject& parent, Key key) {
   const auto cap = Tag(parent, "Key", Verbatim(CapOf(key)), Theme::kText.WithAlpha(0.85f), 6);
   cap->fontSize = 15;
+  parent.Add<KeyCapShowing>(cap.Object());
   return cap.Height(22);
 }
 
