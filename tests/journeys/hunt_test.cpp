@@ -2,6 +2,7 @@
 
 #include "data/save/player_info.h"
 #include "journeys/support/hunter.h"
+#include "platform/storage/preferences.h"
 
 namespace tarvik {
 namespace {
@@ -44,6 +45,23 @@ TEST(HuntJourney, TheKeysShowBesideTheButtonsOnlyWhileThePlayerUsesKeys) {
   ann.Screenshot("hunt_touched");
   ann.Press("L");
   EXPECT_TRUE(keysShown());
+}
+
+TEST(HuntJourney, TheSteeringPanelOpensOnTheFirstDriveAndNotAgain) {
+  Hunter ann;
+  ann.Start();
+  ann.Quit();
+  ann.PrepareSave([] { Preferences::DeleteKey("car_gui_settings"); });
+  ann.Start("Forest");
+  ann.Arrive();
+  ann.AimAt(ann.OwnCar().position + kUp);
+  ann.WalkTo(ann.OwnCar().position, 4);
+  ann.Tap("EnterCar");
+  ann.Tap("CarControls/Panel/Body/Done");
+  ann.WaitFor("Gas");
+  ann.Tap("ExitCar");
+  ann.GetIn();
+  EXPECT_FALSE(ann.Sees("CarControls/Panel/Body/Done"));
 }
 
 TEST(HuntJourney, ADeerIsShotHauledAndPaidForAndThePayIsThereAfterARestart) {

@@ -52,8 +52,12 @@ TEST(NewPlayerJourney, HeIsShownRoundTaughtToHuntAndPaidOnce) {
   ann.WaitFor("lesson_return/Text");
   EXPECT_EQ(ann.FindAll("Trap").size(), 1);
 
-  ann.GetIn();
+  // Without the steering panel, which would stand between him and the lesson.
+  ann.AimAt(ann.OwnCar().position + kUp);
+  ann.WalkTo(ann.OwnCar().position, 4);
+  ann.Tap("EnterCar");
   ann.WaitFor("lesson_drive/Text");
+  EXPECT_FALSE(ann.Sees("CarControls/Panel/Body/Done"));
   std::vector<Vec3> route;
   for (const Tester::Thing& waypoint : ann.FindAll("Waypoint")) route.push_back(waypoint.position);
   ann.Drive({route.begin() + 1, route.begin() + 6});

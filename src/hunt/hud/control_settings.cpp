@@ -9,6 +9,7 @@
 #include "platform/ui/controls/slider.h"
 #include "platform/ui/controls/toggle.h"
 #include "platform/vehicle/vehicle_settings.h"
+#include "progression/tutorials/in_game_tutorial.h"
 
 namespace tarvik {
 namespace {
@@ -21,7 +22,11 @@ int ControlSettings::SelectedSettings() const { return Preferences::GetInt(key, 
 void ControlSettings::SetSelectedSettings(int num) { Preferences::SetInt(key, num); }
 
 bool ControlSettings::CanShow() {
-  return !SceneTransaction::Instance().Get(SceneTransaction::kTutorial, false);
+  // The lesson takes its request off the scene as it starts, and a panel may come after that,
+  // with the car's controls.
+  const Ref<InGameTutorial> lesson = Find<InGameTutorial>();
+  return !SceneTransaction::Instance().Get(SceneTransaction::kTutorial, false) &&
+         !(lesson && lesson->IsActive);
 }
 
 void ControlSettings::OnEnable() {

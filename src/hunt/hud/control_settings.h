@@ -18,7 +18,7 @@ class ControlSettings : public Component {
 
   int SelectedSettings() const;
   void SetSelectedSettings(int num);
-  /// Not during the guided hunt.
+  /// Not in the guided hunt, neither before its lesson starts nor while it runs.
   static bool CanShow();
   virtual void ShowSettings() { onSettingsShown.Raise(); }
   virtual void HideSettings() { onSettingsHide.Raise(); }
