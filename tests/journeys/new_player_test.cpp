@@ -2,6 +2,7 @@
 
 #include "data/save/player_info.h"
 #include "journeys/support/hunter.h"
+#include "platform/core/format.h"
 
 namespace tarvik {
 namespace {
@@ -109,6 +110,38 @@ TEST(GuidedHuntJourney, BreakingItOffCostsNoTraps) {
   EXPECT_FALSE(ann.FindAll("Animal").empty());
   EXPECT_EQ(ann.TextOf("Sums/Money/Value"), "0");
 }
+
+class GuidedHuntOnScreens : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(GuidedHuntOnScreens, TheFirstMarkerCoversNoControl) {
+  Hunter ann;
+  std::tie(ann.width, ann.height) = GetParam();
+  ann.Start();
+  ann.Tap("GuidedHunt");
+  ann.WaitForScene("Forest");
+  Read(ann, "lesson_welcome");
+  ann.WaitFor("lesson_fire/Text");
+  ann.Wait(0.5f);
+  ann.Screenshot(Format("guided_hunt_{0}x{1}", ann.width, ann.height));
+
+  std::vector<Tester::Widget> marker, controls;
+  for (const Tester::Widget& widget : ann.Widgets()) {
+    if (widget.path.starts_with("Hud/Markers/Marker/")) marker.push_back(widget);
+    // The car's button is greyed until the lesson comes to it; the view takes a touch everywhere.
+    const bool isControl = widget.interactable || widget.path.ends_with("/EnterCar");
+    if (isControl && widget.path != "Hud/OnFoot/Aim") controls.push_back(widget);
+  }
+  ASSERT_EQ(marker.size(), 3);
+  EXPECT_TRUE(ann.Look("Walking/Stick")->interactable);
+  for (const Tester::Widget& part : marker) {
+    for (const Tester::Widget& control : controls) {
+      EXPECT_FALSE(part.rect.Overlaps(control.rect)) << part.path << " covers " << control.path;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Smallest, GuidedHuntOnScreens, testing::Values(std::pair(800, 480)));
+INSTANTIATE_TEST_SUITE_P(Widest, GuidedHuntOnScreens, testing::Values(std::pair(2400, 1080)));
 
 }  // namespace
 }  // namespace tarvik

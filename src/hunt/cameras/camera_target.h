@@ -1,17 +1,21 @@
 #pragma once
 
+#include "platform/math/shapes.h"
 #include "platform/scene/component.h"
 
 namespace tarvik {
 
 class Camera;
+class CameraTargetManager;
 class Text;
 
 /// A marker on the screen that follows a point of the world, with a title and the distance. It
-/// waits at the screen's edge while the point is out of view.
+/// waits at the screen's edge while the point is out of view, and moves aside rather than cover a
+/// control.
 class CameraTargetController : public Component {
  public:
   Ref<SceneObject> target;
+  Ref<CameraTargetManager> manager;
   Ref<Text> titleText;
   Ref<Text> distanceText;
   bool DisplayDistance = true;
@@ -22,6 +26,9 @@ class CameraTargetController : public Component {
  private:
   void OnLateFrame() override;
   void OnInterfacePass() override;
+  /// The nearest point to `wanted` where the marker's rectangle, `around` it, is clear of every
+  /// control.
+  Vec2 ClearSpot(Vec2 wanted, const Rect& around) const;
 
   Ref<Camera> cam;
   float distance = 0;
@@ -31,6 +38,8 @@ class CameraTargetController : public Component {
 class CameraTargetManager : public Component {
  public:
   Template targetTemplate;
+  /// Whose shown controls the markers keep clear of.
+  std::vector<Ref<SceneObject>> keepClearOf;
 
   CameraTargetController& ProjectTransform(SceneObject& target);
   bool StopProjection(Ref<CameraTargetController> target);

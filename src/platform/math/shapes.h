@@ -19,6 +19,12 @@ struct Rect {
   bool Contains(Vec2 p) const {
     return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height;
   }
+  /// Sharing an edge is not overlapping.
+  bool Overlaps(const Rect& other) const {
+    return x < other.x + other.width && other.x < x + width && y < other.y + other.height &&
+           other.y < y + height;
+  }
+  Rect Grown(float by) const { return {x - by, y - by, width + 2 * by, height + 2 * by}; }
   bool operator==(const Rect&) const = default;
 };
 

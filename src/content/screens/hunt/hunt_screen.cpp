@@ -126,8 +126,7 @@ void AddPopups(SceneObject& overlay) {
 }
 
 void BuildMarker(SceneObject& root) {
-  // The padding keeps a marker that waits at the screen's edge clear of the buttons.
-  const auto column = AsColumn(root).Gap(0).Pad({125, 70}).Snug().Align(Anchor::kCenter);
+  const auto column = AsColumn(root).Gap(0).Snug().Align(Anchor::kCenter);
   CameraTargetController& marker = root.Add<CameraTargetController>();
   marker.titleText = Label(column, "Title", {}, TextStyle::Hud);
   Symbol(column, "Pin", Icon::Marker, 34).Tint(Theme::kAccent);
@@ -240,7 +239,8 @@ HuntScreen BuildHuntScreen(GameController& game, ChaseCamera& carCamera, const H
   HuntScreen screen{canvas.Add<GameUIHolder>()};
   MouseControls& mouse = canvas.Add<MouseControls>();
   AddScope(canvas);
-  Area(canvas, "Markers").Add<CameraTargetManager>().targetTemplate = {"Marker", BuildMarker};
+  CameraTargetManager& markers = Area(canvas, "Markers").Add<CameraTargetManager>();
+  markers.targetTemplate = {"Marker", BuildMarker};
   BuildFootHud(canvas, game, mouse);
   BuildCarHud(canvas, game, mouse, carCamera);
 
@@ -251,6 +251,7 @@ HuntScreen BuildHuntScreen(GameController& game, ChaseCamera& carCamera, const H
       Column(screen.overlay, "Status").Pin(Anchor::kTopLeft).Gap(8).Snug().Align(Anchor::kTopLeft);
   screen.corner = Row(screen.overlay, "Corner").Pin(Anchor::kTopRight).Align(Anchor::kTop);
   screen.holder->disableObjects = {screen.overlay};
+  markers.keepClearOf = {game.fpsCanvas->Object(), game.carCanvas->Object(), screen.overlay};
   AddStatus(screen, game);
 
   AddPopups(screen.overlay);
