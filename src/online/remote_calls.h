@@ -16,6 +16,8 @@ namespace Calls {
 /// Damage, velocity, the damager's actor number or -1.
 inline constexpr RemoteCall<int, Vec3, int> DoDamage{"DoDamage"};
 inline constexpr RemoteCall<int> SetStage{"SetStage"};
+/// The actor number of the player whose kill it is, or -1; from the owner, before the stage DEAD.
+inline constexpr RemoteCall<int> SetKiller{"SetKiller"};
 inline constexpr RemoteCall<Vec3> OnShootNear{"OnShootNear"};
 inline constexpr RemoteCall<> GetAnimal{"GetAnimal"};
 /// Stage, health, position.

@@ -138,8 +138,7 @@ TEST_F(GameTest, HoweverOftenItsSceneLoadsAKillCountsOnce) {
   Begin();
   SceneObject::Create("Statistics").Add<UserStatistics>();
   Step();
-  GlobalEvents::OnAnimalHit(Carcass("Wolf", kForward),
-                            SceneObject::Create("Bullet").SetActive(false).Add<Bullet>());
+  GlobalEvents::OnAnimalKilled(Carcass("Wolf", kForward));
   EXPECT_EQ(UserStatistics::GetKilledAnimals(AnimalType::Wolf), 1);
   EXPECT_TRUE(UserStatistics::Instance());
 }

@@ -18,6 +18,9 @@ class GlobalEvents : public Component {
  public:
   /// After the damage, so the killing shot finds the animal dead.
   static inline Event<Animal&, Bullet&> onAnimalHit;
+  /// A kill by the local player's shot. Online it waits for the animal's owner, who decides whose
+  /// kill it is, so that two shots in flight at once count once.
+  static inline Event<Animal&> onAnimalKilled;
   /// Before the animal is taken out of the world.
   static inline Event<Animal&> onAnimalPickedUp;
   static inline Event<Trap&, AttackEntity&> onTrapActivated;
@@ -39,6 +42,7 @@ class GlobalEvents : public Component {
   static Ref<GlobalEvents> Instance() { return instance; }
 
   static void OnAnimalHit(Animal& animal, Bullet& bullet) { onAnimalHit.Raise(animal, bullet); }
+  static void OnAnimalKilled(Animal& animal) { onAnimalKilled.Raise(animal); }
   static void OnAnimalPickedUp(Animal& animal) { onAnimalPickedUp.Raise(animal); }
   static void OnTrapActivated(Trap& trap, AttackEntity& entity) {
     onTrapActivated.Raise(trap, entity);

@@ -38,12 +38,10 @@ void UserStatistics::OnDestroy() {
 }
 
 void UserStatistics::OnEnable() {
-  GlobalEvents::onAnimalHit.Add(this, &UserStatistics::OnAnimalHit);
+  GlobalEvents::onAnimalKilled.Add(this, &UserStatistics::OnAnimalKilled);
 }
-void UserStatistics::OnDisable() { GlobalEvents::onAnimalHit.RemoveAll(this); }
+void UserStatistics::OnDisable() { GlobalEvents::onAnimalKilled.RemoveAll(this); }
 
-void UserStatistics::OnAnimalHit(Animal& animal, Bullet& /*bullet*/) {
-  if (animal.IsDead()) AddKilledAnimals(animal.animalType);
-}
+void UserStatistics::OnAnimalKilled(Animal& animal) { AddKilledAnimals(animal.animalType); }
 
 }  // namespace tarvik

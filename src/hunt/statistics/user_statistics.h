@@ -6,7 +6,6 @@
 namespace tarvik {
 
 class Animal;
-class Bullet;
 
 /// Counts the animals of each kind that the player has ever shot. It outlives its scene, and a
 /// newcomer takes over from it.
@@ -22,7 +21,7 @@ class UserStatistics : public SingletoneBehaviour<UserStatistics> {
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
-  void OnAnimalHit(Animal& animal, Bullet& bullet);
+  void OnAnimalKilled(Animal& animal);
 };
 
 }  // namespace tarvik

@@ -63,6 +63,11 @@ void Animal::ListenToPeers() {
   view->OnFromOwner(Calls::SetStage, this, [this](int stage) {
     if (CheckStageNumber(stage)) SetStage(stage);
   });
+  // Shots of two players may cross in flight, and each client then counts the kill for whoever's
+  // damage reached it first. The owner's count is the one that holds.
+  view->OnFromOwner(Calls::SetKiller, this, [this](int killer) {
+    if (currentHealth <= 0) killerID = killer;
+  });
   view->On(Calls::OnShootNear, this, &Animal::OnShootNear);
   view->On(Calls::GetAnimal, this, [this] {
     IsDead() ? GetAnimal() : Log::Warning("A peer tried to take the living {0}", Object().name);
@@ -81,6 +86,8 @@ void Animal::OnDisable() {
 }
 
 bool Animal::IsInteracive() const { return !view || view->IsMine(); }
+
+bool Animal::IsShared() const { return view && Net().InRoom(); }
 
 float Animal::SpeedMultiplier() const {
   if (!currentStage || !currentStage->useMultiplier) return 1;
@@ -104,7 +111,7 @@ bool Animal::CheckStageNumber(int stage) {
 }
 
 void Animal::ChangeStage(AnimalStage newStage) {
-  if (!Net().InRoom() || !view) {
+  if (!IsShared()) {
     SetStage(static_cast<int>(newStage));
   } else if (view->IsMine()) {
     view->Call(Calls::SetStage, CallTarget::All, static_cast<int>(newStage));
@@ -143,6 +150,7 @@ void Animal::UpdateStage() {
   if (IsIn(DEAD)) {
     animator.SetAlwaysAnimate(true);
     diedAnimationPlayed = true;
+    if (IsShared() && killerID == Net().LocalPlayer()->actor) GlobalEvents::OnAnimalKilled(*this);
   }
   if (logging)
     Log::Info("CrossFade animation : {0} (speed {1})", currentAnimation, SpeedMultiplier());
@@ -270,7 +278,7 @@ void Animal::OnHit(const Rigidbody& other) {
 }
 
 void Animal::ApplyDamage(int damage, Vec3 velosity, bool byPlayer) {
-  if (!Net().InRoom() || !view) return DoDamage(damage, velosity, kNobody);
+  if (!IsShared()) return DoDamage(damage, velosity, kNobody);
   view->Call(Calls::DoDamage, CallTarget::All, damage, velosity,
              byPlayer ? Net().LocalPlayer()->actor : kNobody);
 }
@@ -286,6 +294,7 @@ void Animal::DoDamage(int damage, Vec3 /*velosity*/, int damagerID) {
 }
 
 void Animal::Die() {
+  if (IsShared()) view->Call(Calls::SetKiller, CallTarget::All, killerID);
   ChangeStage(DEAD);
   deathTime = Time::Now() + kFallTime;
   if (const RoomPlayerPtr killer = Net().FindPlayer(killerID)) {
@@ -328,7 +337,7 @@ bool Animal::CanInteract() const {
 }
 
 void Animal::Interact() {
-  if (!Net().InRoom() || !view) return GetAnimal();
+  if (!IsShared()) return GetAnimal();
   view->Call(Calls::GetAnimal, CallTarget::All);
 }
 

@@ -112,6 +112,8 @@ class Animal : public AnimalBehaviour {
   bool IsDead() const { return currentStage && currentHealth <= 0; }
   /// This client decides for it.
   bool IsInteracive() const;
+  /// It lives in a room, where its owner decides for it.
+  bool IsShared() const;
   float SpeedMultiplier() const;
   Ref<NetworkView> View() const { return view; }
   /// Null when the stage is not configured.

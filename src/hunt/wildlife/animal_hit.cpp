@@ -27,6 +27,8 @@ void AnimalHit::OnHit(Bullet& bullet, Vec3 velocity) {
   }
   target->OnHit(type, damage, velocity);
   GlobalEvents::OnAnimalHit(target, bullet);
+  // In a room the kill is counted once the owner has named its player.
+  if (target->IsDead() && !target->IsShared()) GlobalEvents::OnAnimalKilled(target);
 }
 
 void AnimalHit::OnCollisionEnter(const Collision& collision) {

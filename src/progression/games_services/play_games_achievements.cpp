@@ -8,13 +8,13 @@
 namespace tarvik {
 
 void PlayGamesAchievements::OnEnable() {
-  GlobalEvents::onAnimalHit.Add(this, &PlayGamesAchievements::OnAnimalHit);
+  GlobalEvents::onAnimalKilled.Add(this, &PlayGamesAchievements::OnAnimalKilled);
 }
-void PlayGamesAchievements::OnDisable() { GlobalEvents::onAnimalHit.RemoveAll(this); }
+void PlayGamesAchievements::OnDisable() { GlobalEvents::onAnimalKilled.RemoveAll(this); }
 
-void PlayGamesAchievements::OnAnimalHit(Animal& animal, Bullet& /*bullet*/) {
+void PlayGamesAchievements::OnAnimalKilled(Animal& animal) {
   const auto games = PlayGamesInstance::Instance();
-  if (!games || !animal.IsDead()) return;
+  if (!games) return;
   const auto* group = GamesSettings::Instance().GroupOf(animal.animalType);
   if (!group) return;
   for (const auto& achievement : group->counted) games->IncrementAchievement(achievement.id, 1);

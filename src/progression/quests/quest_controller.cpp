@@ -25,13 +25,13 @@ void QuestController::OnEnable() {
   ui.progressUI->SetActive(true);
   ui.reward->SetText(std::to_string(activeQuest->reward));
 
-  GlobalEvents::onAnimalHit.Add(this, &QuestController::GlobalEvents_onAnimalHit);
+  GlobalEvents::onAnimalKilled.Add(this, &QuestController::GlobalEvents_onAnimalKilled);
   GlobalEvents::onAnimalPickedUp.Add(this, &QuestController::GlobalEvents_onAnimalPickedUp);
   GlobalEvents::onTrapActivated.Add(this, &QuestController::GlobalEvents_onTrapActivated);
 }
 
 void QuestController::OnDisable() {
-  GlobalEvents::onAnimalHit.RemoveAll(this);
+  GlobalEvents::onAnimalKilled.RemoveAll(this);
   GlobalEvents::onAnimalPickedUp.RemoveAll(this);
   GlobalEvents::onTrapActivated.RemoveAll(this);
 }
@@ -55,8 +55,8 @@ void QuestController::CompleteQuest() {
   Object().SetActive(false);
 }
 
-void QuestController::GlobalEvents_onAnimalHit(Animal& animal, Bullet&) {
-  if (animal.IsDead()) Count(QuestType::KILL, animal);
+void QuestController::GlobalEvents_onAnimalKilled(Animal& animal) {
+  Count(QuestType::KILL, animal);
 }
 
 void QuestController::GlobalEvents_onAnimalPickedUp(Animal& animal) {

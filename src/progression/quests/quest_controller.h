@@ -7,7 +7,6 @@ namespace tarvik {
 
 class Animal;
 class AttackEntity;
-class Bullet;
 class Text;
 class Trap;
 
@@ -36,7 +35,7 @@ class QuestController : public Component {
   void OnDisable() override;
   void OnInterfacePass() override;
 
-  void GlobalEvents_onAnimalHit(Animal& animal, Bullet&);
+  void GlobalEvents_onAnimalKilled(Animal& animal);
   void GlobalEvents_onAnimalPickedUp(Animal& animal);
   void GlobalEvents_onTrapActivated(Trap&, AttackEntity& entity);
   void Count(Quests::QuestType deed, const Animal& animal);

@@ -1,4 +1,5 @@
 #include "hunt/events/global_events.h"
+#include "hunt/statistics/user_statistics.h"
 #include "hunt/traps/trap.h"
 #include "hunt/traps/trap_placer.h"
 #include "hunt/weapons/bullet.h"
@@ -19,7 +20,55 @@ class SharedAnimals : public OnlineHuntTest {
     Settle();
     return Net().FindView(view)->Object().Get<Animal>();
   }
+
+  /// Ann's shot, strong enough to kill.
+  static void Shoot(Animal& animal) {
+    Bullet& bullet = SceneObject::Create("Bullet").SetActive(false).Add<Bullet>();
+    bullet.damage = 10 * animal.maxHealth;
+    animal.Object().GetInChildren<AnimalHit>()->OnHit(bullet, kZero);
+  }
 };
+
+// Each shot reaches its own client first, so either shooter alone would count the kill.
+class CrossedShots : public SharedAnimals, public testing::WithParamInterface<bool> {};
+
+TEST_P(CrossedShots, TwoKillingShotsInOneExchangeCountOnceForWhomTheOwnerNames) {
+  const bool annHosts = GetParam();
+  std::optional<Peer> bob;
+  if (!annHosts) bob.emplace(Host("Bob"));
+  Begin();
+  if (annHosts) bob.emplace(Admit("Bob"));
+  RoomClient& owner = annHosts ? static_cast<RoomClient&>(Net()) : bob->client;
+  Animal& deer = Release(owner, "Deer", kMiddle);
+  const int view = deer.View()->ViewId();
+  int hits = 0, kills = 0;
+  GlobalEvents::onAnimalHit.Add(deer, [&hits](Animal&) { ++hits; });
+  GlobalEvents::onAnimalKilled.Add(deer, [&kills](Animal&) { ++kills; });
+  const int before = UserStatistics::GetKilledAnimals(AnimalType::Deer);
+
+  (*bob)->Call(view, Calls::DoDamage, CallTarget::All, 500, kZero, bob->Actor());
+  Shoot(deer);
+  if (!annHosts) {
+    // What Bob's game does as the owner, which had his own shot first.
+    (*bob)->Call(view, Calls::SetKiller, CallTarget::All, bob->Actor());
+    (*bob)->Call(view, Calls::SetStage, CallTarget::All, static_cast<int>(DEAD));
+  }
+  Settle();
+  ASSERT_TRUE(deer.IsIn(DEAD));
+  EXPECT_EQ(hits, 1) << "her hit marker";
+
+  // Bob's game counts the kill when the owner names him.
+  const auto named = (*bob)->Heard(Calls::SetKiller);
+  const int bobsKills = annHosts ? std::ranges::count(named, std::tuple(bob->Actor())) : 1;
+  EXPECT_EQ(kills + bobsKills, 1);
+  EXPECT_EQ(UserStatistics::GetKilledAnimals(AnimalType::Deer) - before, kills);
+  EXPECT_EQ(deer.CanInteract(), kills == 1);
+  if (annHosts) {
+    EXPECT_EQ(named, std::vector{std::tuple(Net().LocalPlayer()->actor)});
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(WhoeverOwnsTheDeer, CrossedShots, testing::Bool());
 
 TEST_F(SharedAnimals, AHitAfterTheKillCountsForNothingEvenBeforeTheOwnerHasSpoken) {
   const Peer bob = Host("Bob");

@@ -64,16 +64,17 @@ class WildPeer : public OnlineHuntTest {
     views = {kViewsPerActor - 1};
     for (NetworkView& view : FindAll<NetworkView>()) views.push_back(view.ViewId());
     // Those that may rightly end their object come last.
-    std::apply([&](auto... call) { (Abuse(peer, call), ...); },
-               std::tuple(SetStage, OnShootNear, TrapAcive, DoDamageToPlayer, OnShoot, OnAim,
-                          OnReload, OnFlashlightStateChange, NetworkCarEvent, NetworkKitCarEvent,
-                          RpcPassengerEvent, InAndOutEvent, NewOwner, SetCarOpened, InstantiateCar,
-                          SyncHealth, SetTimeRemote, SetTimeRemoteForNewcomer, InitialSync,
-                          GetOriginTransform, Brake, BackLights, Lights, LeftBlinker, RightBlinker,
-                          EmergencyLights, HornSounds, PickUpStateChange, PickUpInitState, Respawn,
-                          RpcDoorState, RpcAllDoorState, DoorEvent, RpcDraggable, RpcInvokeEvent,
-                          Chat, RpcSyncMessage, SyncState, DoDamage, GetAnimal, OnCarDamage,
-                          SetVehicleHealth, StopCar, RpcDoDamage, OnDeath, BotDead));
+    std::apply(
+        [&](auto... call) { (Abuse(peer, call), ...); },
+        std::tuple(SetStage, SetKiller, OnShootNear, TrapAcive, DoDamageToPlayer, OnShoot, OnAim,
+                   OnReload, OnFlashlightStateChange, NetworkCarEvent, NetworkKitCarEvent,
+                   RpcPassengerEvent, InAndOutEvent, NewOwner, SetCarOpened, InstantiateCar,
+                   SyncHealth, SetTimeRemote, SetTimeRemoteForNewcomer, InitialSync,
+                   GetOriginTransform, Brake, BackLights, Lights, LeftBlinker, RightBlinker,
+                   EmergencyLights, HornSounds, PickUpStateChange, PickUpInitState, Respawn,
+                   RpcDoorState, RpcAllDoorState, DoorEvent, RpcDraggable, RpcInvokeEvent, Chat,
+                   RpcSyncMessage, SyncState, DoDamage, GetAnimal, OnCarDamage, SetVehicleHealth,
+                   StopCar, RpcDoDamage, OnDeath, BotDead));
   }
 
   /// Sends a stream of the right form, with each of these in the places of its kind.

@@ -112,6 +112,7 @@ TEST_F(QuestsTest, TheHuntCountsOnlyTheDeedAndTheGameThatTheQuestAsksFor) {
       Shipped(id).Start();
     };
     GlobalEvents::onAnimalHit.Raise(animal, tools.Add<Bullet>());
+    if (animal.IsDead()) GlobalEvents::OnAnimalKilled(animal);
     note();
     GlobalEvents::onAnimalPickedUp.Raise(animal);
     note();

@@ -29,6 +29,7 @@ struct ReportsTest : MeadowTest {
     Step(2);
     animal.ApplyDamage(damage, kForward, true);
     GlobalEvents::OnAnimalHit(animal, bullet);
+    if (animal.IsDead()) GlobalEvents::OnAnimalKilled(animal);
     return animal;
   }
 };
