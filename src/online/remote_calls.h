@@ -74,6 +74,9 @@ inline constexpr RemoteCall<bool> HornSounds{"HornSounds"};
 // Things in the level.
 /// Group, item, active.
 inline constexpr RemoteCall<int, int, bool> PickUpStateChange{"PickUpStateChange"};
+/// Group, item: a player's wish to take it, to the master, who answers the first with the same.
+inline constexpr RemoteCall<int, int> PickUpClaim{"PickUpClaim"};
+inline constexpr RemoteCall<int, int> PickUpGrant{"PickUpGrant"};
 /// For each group, a flag for each item.
 inline constexpr RemoteCall<std::vector<std::vector<bool>>> PickUpInitState{"PickUpInitState"};
 /// Group, the network time at which an item was taken.

@@ -49,6 +49,15 @@ bool zq_PickUpItem::IsTakenBy(SceneObject& visitor) const {
 
 void zq_PickUpItem::PickUp() {
   if (!Manager) return;
+  const Ref<ManagedPickUpObject> shared = Object().Get<ManagedPickUpObject>();
+  if (!shared) return Take();
+  Manager->Claim(*shared, [self = Ref<zq_PickUpItem>(this), shared] {
+    // Another may have taken it while the master's answer was on its way.
+    if (self && shared && shared->IsActive()) self->Take();
+  });
+}
+
+void zq_PickUpItem::Take() {
   InvokeLocal();
   Audio::PlayAt(PickupSound, Object().Position());
 }

@@ -20,7 +20,8 @@ class zq_PickUpItem : public Component {
   std::shared_ptr<AudioClip> PickupSound;
   Event<> OnPickup;
 
-  /// Nothing in a level without a `zq_PickUpManager`.
+  /// Nothing in a level without a `zq_PickUpManager`. An item that the room shares is taken once
+  /// the master has said that this client was the first to touch it.
   void PickUp();
   void InvokeLocal();
 
@@ -30,6 +31,7 @@ class zq_PickUpItem : public Component {
   void OnTriggerEnter(Collider& other) override;
 
   bool IsTakenBy(SceneObject& visitor) const;
+  void Take();
 
   Ref<zq_PickUpManager> Manager;
   float origPosY = 0;

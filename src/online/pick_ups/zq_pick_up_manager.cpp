@@ -35,6 +35,8 @@ void zq_PickUpManager::OnCreate() {
   View()->On(Calls::PickUpStateChange, this, &zq_PickUpManager::PickUpStateChange);
   View()->On(Calls::Respawn, this, &zq_PickUpManager::Respawn);
   View()->OnFromOwner(Calls::PickUpInitState, this, &zq_PickUpManager::PickUpInitState);
+  View()->On(Calls::PickUpClaim, this, &zq_PickUpManager::PickUpClaim);
+  View()->OnFromOwner(Calls::PickUpGrant, this, &zq_PickUpManager::PickUpGrant);
 }
 
 void zq_PickUpManager::OnEnable() {
@@ -67,12 +69,47 @@ void zq_PickUpManager::NotyfyPickUpStateChange(int groupID, int itemID, bool act
 
 void zq_PickUpManager::PickUpStateChange(int groupID, int itemID, bool active,
                                          const MessageInfo& info) {
-  if (!HasGroup(groupID) || itemID < 0 || itemID >= std::ssize(Spawneables[groupID].pickUpObjects))
+  if (!HasItem(groupID, itemID))
     return Log::Warning("There is no pick-up {0} in group {1}", itemID, groupID);
   if (active && !View()->IsFromOwner(info))
     return Log::Warning("Only the master may show a pick-up");
   heard[{groupID, itemID}] = active;
+  claims.erase({groupID, itemID});
   Spawneables[groupID].SetItemActive(itemID, active);
+}
+
+// Two players may touch one item before either hears that the other has it, and each would be paid.
+void zq_PickUpManager::Claim(const ManagedPickUpObject& item, std::function<void()> take) {
+  if (!Net().InRoom()) return take();
+  if (IsMaster()) {
+    if (Allow(item.GroupID, item.ID, Net().LocalPlayer()->actor)) take();
+    return;
+  }
+  waiting[{item.GroupID, item.ID}] = std::move(take);
+  View()->Call(Calls::PickUpClaim, CallTarget::Master, item.GroupID, item.ID);
+}
+
+void zq_PickUpManager::PickUpClaim(int groupID, int itemID, const MessageInfo& info) {
+  if (IsMaster() && Allow(groupID, itemID, info.senderActor))
+    View()->Call(Calls::PickUpGrant, info.sender, groupID, itemID);
+}
+
+bool zq_PickUpManager::Allow(int groupID, int itemID, int actor) {
+  if (!HasItem(groupID, itemID) || !Spawneables[groupID].pickUpObjects[itemID]->IsActive())
+    return false;
+  const double now = Net().NetworkTime();
+  Claimant& claimant = claims[{groupID, itemID}];
+  if (claimant.actor != actor && claimant.until > now) return false;
+  claimant = {actor, now + kClaimSeconds};
+  return true;
+}
+
+void zq_PickUpManager::PickUpGrant(int groupID, int itemID) {
+  const auto found = waiting.find({groupID, itemID});
+  if (found == waiting.end()) return;
+  const std::function<void()> take = std::move(found->second);
+  waiting.erase(found);
+  take();
 }
 
 void zq_PickUpManager::OnPhotonPlayerConnected(RoomPlayerPtr player) {
@@ -111,6 +148,8 @@ void zq_PickUpManager::Respawn(int groupIndex, double startTime) {
 // The last master's timers are gone with him, so each gap starts its wait afresh.
 void zq_PickUpManager::OnMasterChanged() {
   respawns.clear();
+  claims.clear();
+  waiting.clear();
   for (const PickUpItemsGroup& group : Spawneables) {
     for (int gap = group.Missing(); gap > 0; --gap) Respawn(group.index, Net().NetworkTime());
   }

@@ -93,6 +93,57 @@ TEST_F(PickUpsTest, MoneyPaysOnceAndOnlyThePlayerWhoIsHere) {
   EXPECT_EQ(Count(kMoney), 1);
 }
 
+// Neither has heard of the other's touch when he touches, and Bob's game is paid on the master's
+// word.
+class TouchedAtOnce : public PickUpsTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(TouchedAtOnce, OfTwoWhoTouchOneBagTheMasterPaysTheFirst) {
+  const bool bobFirst = GetParam();
+  Host();
+  ScriptedPlayer& bob = AddPlayer("Bob");
+  const int before = Money();
+  const ManagedPickUpObject& bag = FirstShown(kMoney);
+  if (bobFirst) {
+    bob.Call(kView, Calls::PickUpClaim, CallTarget::Master, kMoney, bag.ID);
+    Settle();
+  }
+  StandAt(bag.Object().Position() * Vec3(1, 0, 1));
+  if (!bobFirst) bob.Call(kView, Calls::PickUpClaim, CallTarget::Master, kMoney, bag.ID);
+  StandAt(kZero);
+  Settle();
+
+  const int annPaid = (Money() - before) / 50;
+  const int bobPaid = std::ssize(bob.Heard(Calls::PickUpGrant));
+  EXPECT_EQ(annPaid + bobPaid, 1);
+  EXPECT_EQ(bobPaid, bobFirst);
+  if (bobFirst) {
+    EXPECT_TRUE(bag.IsActive()) << "until Bob says that he has it";
+    Take(bob, kMoney, bag.ID);
+    Settle();
+  }
+  EXPECT_FALSE(bag.IsActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(WhoeverIsFirst, TouchedAtOnce, testing::Bool());
+
+TEST_F(PickUpsTest, AGuestIsPaidWhenTheMasterLetsHimHaveTheItem) {
+  ScriptedPlayer& bob = AddHost("Bob");
+  Join();
+  bob.Call(kView, Calls::PickUpStateChange, CallTarget::Others, kMoney, 0, true);
+  Settle();
+  const int before = Money();
+  const ManagedPickUpObject& bag = Items(kMoney).pickUpObjects[0];
+  Visit(bag);
+  EXPECT_EQ(Money(), before);
+  EXPECT_THAT(bob.Heard(Calls::PickUpClaim), ElementsAre(std::tuple(kMoney, 0)));
+
+  bob.SendCall(kView, Calls::PickUpGrant.name, {int{kMoney}, 0}, CallTarget::OnePlayer,
+               Net().LocalPlayer()->actor);
+  Settle();
+  EXPECT_EQ(Money(), before + 50);
+  EXPECT_THAT(bob.Heard(Calls::PickUpStateChange), ElementsAre(std::tuple(kMoney, 0, false)));
+}
+
 TEST_F(PickUpsTest, AmmunitionFillsThePackAndStaysForOthersOnceThatIsFull) {
   Host();
   GunV2& gun = ann->Get<GunHanddle>()->CurrentGun;

@@ -72,9 +72,9 @@ class WildPeer : public OnlineHuntTest {
                    SyncHealth, SetTimeRemote, SetTimeRemoteForNewcomer, InitialSync,
                    GetOriginTransform, Brake, BackLights, Lights, LeftBlinker, RightBlinker,
                    EmergencyLights, HornSounds, PickUpStateChange, PickUpInitState, Respawn,
-                   RpcDoorState, RpcAllDoorState, DoorEvent, RpcDraggable, RpcInvokeEvent, Chat,
-                   RpcSyncMessage, SyncState, DoDamage, GetAnimal, OnCarDamage, SetVehicleHealth,
-                   StopCar, RpcDoDamage, OnDeath, BotDead));
+                   PickUpClaim, PickUpGrant, RpcDoorState, RpcAllDoorState, DoorEvent, RpcDraggable,
+                   RpcInvokeEvent, Chat, RpcSyncMessage, SyncState, DoDamage, GetAnimal,
+                   OnCarDamage, SetVehicleHealth, StopCar, RpcDoDamage, OnDeath, BotDead));
   }
 
   /// Sends a stream of the right form, with each of these in the places of its kind.
