@@ -21,10 +21,9 @@ CarsSettings::CarState CarsSettings::CarState::FromJson(const Json& json) {
   return car;
 }
 
-Ref<SceneObject> CarsSettings::CarState::InstantiateMultiplayerModelInScene(Vec3 position,
-                                                                            Quat rotation,
-                                                                            int owner) const {
-  return Net().InstantiateForRoom(templateName, {position, rotation}, {owner, id});
+Ref<SceneObject> CarsSettings::CarState::InstantiateMultiplayerModelInScene(
+    Vec3 position, Quat rotation, int owner, const std::string& trailerId) const {
+  return Net().InstantiateForRoom(templateName, {position, rotation}, {owner, id, trailerId});
 }
 
 CarsSettings::TrailerState CarsSettings::TrailerState::FromJson(const Json& json) {

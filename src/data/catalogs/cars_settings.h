@@ -24,10 +24,10 @@ struct CarsSettings {
     std::string achievement;
 
     static CarState FromJson(const Json& json);
-    /// Creates it as an object of the room, for the player with the actor number `owner`. Only the
-    /// master may.
-    Ref<SceneObject> InstantiateMultiplayerModelInScene(Vec3 position, Quat rotation,
-                                                        int owner) const;
+    /// Creates it as an object of the room, for the player with the actor number `owner`, who tows
+    /// the trailer `trailerId` or none. Only the master may.
+    Ref<SceneObject> InstantiateMultiplayerModelInScene(Vec3 position, Quat rotation, int owner,
+                                                        const std::string& trailerId = {}) const;
   };
 
   struct TrailerState : VehicleEntry {

@@ -100,7 +100,9 @@ void SpawnManager::InstantiateCar(const std::string& id, Vec3 position, Quat rot
   const CarsSettings::CarState* car = id.empty() ? &catalog.cars.front() : catalog.FindById(id);
   if (!car || owner != info.senderActor)
     return Log::Warning("A request for a car by player {0} was dropped", info.senderActor);
-  car->InstantiateMultiplayerModelInScene(position, rotation, owner);
+  // Those who come after the player has left learn his trailer from the car.
+  car->InstantiateMultiplayerModelInScene(position, rotation, owner,
+                                          Properties::GetTrailerID(info.sender));
 }
 
 }  // namespace tarvik

@@ -34,7 +34,10 @@ void Kova_PhotonNetwork::OnNetworkInstantiate(const NetValues& data) {
   car->rigidbody->SetKinematic(!isMine());
   Object().GetOrAdd<NetworkConditionManager>();
   Object().GetOrAdd<NetworkWheels>();
-  const std::string trailer = zq_PhotonExtensions::GetTrailerID(Net().FindPlayer(owner));
+  // His trailer is a property of his, which is gone with him, and so the car carries it too.
+  const RoomPlayerPtr player = Net().FindPlayer(owner);
+  const std::string trailer = player ? zq_PhotonExtensions::GetTrailerID(player)
+                                     : ValueAt<std::string>(data, 2).value_or("");
   if (!trailer.empty()) car->trailerSpawner->SpawnTrailer(true, trailer);
   CheckAndSetAsCurrent();
 }

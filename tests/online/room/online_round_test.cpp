@@ -11,7 +11,9 @@
 #include "platform/math/random.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/image.h"
+#include "platform/vehicle/trailer.h"
 #include "support/online_hunt_test.h"
+#include "vehicles/haulage/car_trunk.h"
 
 namespace tarvik {
 namespace {
@@ -31,6 +33,34 @@ TEST_F(OnlineRound, AHunterWithoutANameOpensARoomAsAGuest) {
   EXPECT_TRUE(Properties::IsMasterSpawned(Net().CurrentRoom()));
   EXPECT_EQ(Game().CurrentCar(), Ref<Car>(CarOf(1)->Car));
   EXPECT_EQ(FindAll<Animal>().size(), 2);
+}
+
+TEST_F(OnlineRound, OneWhoComesBackAfterAPlayerHasLeftSeesHisTrailerOnHisCar) {
+  Begin();
+  const Peer bob = Admit("Bob");
+  const int bobs = bob.Actor();
+  bob->SetLocalProperties({{Properties::kTrailerID, "cart"}});
+  Settle();
+  bob->Call(Online().spawnManager->View()->ViewId(), Calls::InstantiateCar, CallTarget::Master,
+            std::string("pickup"), StartOf(3), kIdentity, bobs);
+  Settle();
+  ASSERT_TRUE(CarOf(bobs) && CarOf(bobs)->Object().GetInChildren<Trailer>());
+  Admit("Carl");
+  bob->Disconnect();
+  ASSERT_TRUE(StepUntil([] { return Net().Players().size() == 2; }));
+
+  // Ann leaves Carl as the master, and joins his room again.
+  Net().LeaveRoom();
+  ASSERT_TRUE(StepUntil([] { return Scenes::ActiveName() != kLevel; }));
+  Load();
+  ASSERT_TRUE(StepUntil([] { return Net().InRoom() && Online().m_Player; }, 20));
+  const Ref<VehicleManager> car = CarOf(bobs);
+  ASSERT_TRUE(car);
+  const Ref<Trailer> trailer = car->Object().GetInChildren<Trailer>();
+  ASSERT_TRUE(trailer);
+  EXPECT_TRUE(Near(trailer->Object().LocalPosition(), kZero, 0.1f));
+  ASSERT_TRUE(car->Car.trunk->TrailerState);
+  EXPECT_EQ(car->Car.trunk->TrailerState->id, "cart");
 }
 
 TEST_F(OnlineRound, ARoomThatCannotBeMadeShowsTheDisconnectedPanel) {
