@@ -89,6 +89,8 @@ void zq_Lobby::OnJoinedRoom() {
     Properties::Send(room, kFirstArrival, Net().NetworkTime());
   // The room's objects belong in the level, not in the lobby.
   Net().SetQueuePaused(true);
+  // The level is built for the room, and goes on in it.
+  GameData::SetIsOnline(true);
   zq_CoopUtils::LoadLevel(scene);
 }
 

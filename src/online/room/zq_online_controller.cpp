@@ -49,6 +49,7 @@ void zq_OnlineController::OnCreate() {
   UIHolder = Find<GameUIHolder>();
   gameController = Find<GameController>();
   UIHolder->SetConnecting(true);
+  if (Net().InRoom()) return;
   if (isConnected()) return Net().JoinLobby();
   const std::string name = PlayerInfo::PlayerName().value_or("");
   Net().SetNickname(name.empty() ? zq_Lobby::GeneratePlayerName() : name);
@@ -73,7 +74,19 @@ void zq_OnlineController::OnDisable() {
   if (const auto hub = zq_PhotonCallbacks::Instance()) hub->Forget(*this);
 }
 
+// The spawn points and the spawners of the level have all been made by now.
+void zq_OnlineController::OnStart() {
+  if (!GameData::IsOnline() || !Net().InRoom()) return;
+  SendStartSettings();
+  OnJoinRoom();
+}
+
 void zq_OnlineController::OnJoinedLobby() {
+  SendStartSettings();
+  JoinRoom();
+}
+
+void zq_OnlineController::SendStartSettings() {
   const CharacterSettings& characters = CharacterSettings::Instance();
   const CharacterSettings::CharacterState* character =
       characters.FindById(PlayerInfo::CurrentCharacter());
@@ -83,7 +96,6 @@ void zq_OnlineController::OnJoinedLobby() {
                                       PlayerInfo::CurrentTrailer().value_or(""), gun.id,
                                       gun.CurrentSkinIndex(), character->GetCurrentCustomization());
   Net().Flush();
-  JoinRoom();
 }
 
 void zq_OnlineController::JoinRoom() {

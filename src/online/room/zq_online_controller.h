@@ -15,7 +15,8 @@ class SpawnManager;
 class VehicleManager;
 
 /// Plays a level in a room: it connects, finds or makes a room for the level, has the local player
-/// spawned and respawned, pays him by his place when the round ends, and returns to the menu.
+/// spawned and respawned, pays him by his place when the round ends, and returns to the menu. A
+/// level that is loaded in a room already, as a lobby does, goes on in that room.
 class zq_OnlineController : public zq_PhotonHelper {
  public:
   static constexpr int MaxPlayers = 8;
@@ -55,11 +56,13 @@ class zq_OnlineController : public zq_PhotonHelper {
  private:
   void OnCreate() override;
   void OnEnable() override;
+  void OnStart() override;
   void OnDisable() override;
   void OnApplicationPause(bool pause) override;
 
   void OnConnecedToMaster() { Net().JoinLobby(); }
   void OnJoinedLobby();
+  static void SendStartSettings();
   void JoinRoom();
   void OnFailJoinRoom();
   void CreateRoom();

@@ -1,14 +1,17 @@
 #include <gmock/gmock.h>
 
+#include "content/templates/network_player_template.h"
 #include "data/app/app_info.h"
 #include "data/customization/zq_player_model.h"
 #include "online/lobby/lobby_scene.h"
 #include "online/lobby/zq_character_selection.h"
 #include "online/network/zq_photon_extensions.h"
+#include "online/remote_calls.h"
+#include "online/room/zq_online_controller.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/scenes.h"
 #include "support/fingers.h"
-#include "support/room_test.h"
+#include "support/online_hunt_test.h"
 #include "support/screen_test.h"
 
 namespace tarvik {
@@ -208,6 +211,42 @@ TEST_F(LobbyWidgetsTest, TheSpinnerFadesWithTheLoadAndTheFrameRateShows) {
 TEST(UtilityHelperTest, AnAngleAroundAnAxisIgnoresHeightAndHasASide) {
   EXPECT_NEAR(zq_UtilityHelper::AngleAroundAxis(kForward, {1, 5, 0}, kUp), 90, 0.01);
   EXPECT_NEAR(zq_UtilityHelper::AngleAroundAxis(kForward, {-1, -2, 1}, kUp), -45, 0.01);
+}
+
+/// The game's own hunt, entered through the lobby rather than through the garage.
+class LobbyHuntTest : public OnlineHuntTest {
+ public:
+  LobbyHuntTest() { Scenes::Add({"Lobby", LobbyScene::Build}); }
+};
+
+TEST_F(LobbyHuntTest, AHuntEnteredThroughTheLobbySpawnsItsHunterInTheLobbysRoom) {
+  ScriptedPlayer& bob = ConnectPlayer("Bob", VersionUtil::VersionWithotPatch());
+  bob.JoinLobby(zq_Lobby::kLobbyName);
+  Settle();
+  bob.JoinOrCreateRoom(kRoomName, roomOptions);
+  Settle();
+  bob.Spawn(kNetworkPlayer, {kMiddle});
+  bob.SetRoomProperties({{Properties::kMasterHasSpawned, true}});
+
+  Scenes::Load("Lobby");
+  Settle();
+  Find<zq_LobbyUI>()->nameField->SetText("Ann");
+  Tap(*this, FindByName("Connect"));
+  ASSERT_TRUE(StepUntil([] { return Find<zq_LobbyUI>()->Mode() == LobbyMode::Main; }));
+  Tap(*this, FindByName("QuickPlay"));
+  ASSERT_TRUE(StepUntil([] { return zq_OnlineController::Instance() && Online().m_Player; }, 20));
+  EXPECT_EQ(Net().CurrentRoom()->name, kRoomName);
+  EXPECT_FALSE(Shown("Connecting"));
+
+  // Bob sees her and is asked for her car, as when she comes from the garage.
+  Settle();
+  const int body = Online().m_Player->Get<NetworkView>()->ViewId();
+  ASSERT_TRUE(bob.objects.contains(body));
+  EXPECT_EQ(bob.objects.at(body).templatePath, kNetworkPlayer);
+  EXPECT_EQ(bob.Heard(Calls::InstantiateCar).size(), 1u);
+  const std::string model = Properties::GetModelNumber(Net().LocalPlayer());
+  EXPECT_FALSE(model.empty());
+  EXPECT_EQ(Properties::GetModelNumber(bob.FindPlayer(Net().LocalPlayer()->actor)), model);
 }
 
 }  // namespace
