@@ -77,6 +77,7 @@ void Animal::ListenToPeers() {
 void Animal::OnEnable() {
   SetStage(static_cast<int>(IDLE));
   diedAnimationPlayed = false;
+  shotByLocalPlayer = false;
   GlobalEvents::onShoot.Add(this, &Animal::OnGunShot);
 }
 
@@ -150,7 +151,9 @@ void Animal::UpdateStage() {
   if (IsIn(DEAD)) {
     animator.SetAlwaysAnimate(true);
     diedAnimationPlayed = true;
-    if (IsShared() && killerID == Net().LocalPlayer()->actor) GlobalEvents::OnAnimalKilled(*this);
+    // As alone, what counts is a kill by a shot, not by a trap or a car.
+    if (IsShared() && shotByLocalPlayer && killerID == Net().LocalPlayer()->actor)
+      GlobalEvents::OnAnimalKilled(*this);
   }
   if (logging)
     Log::Info("CrossFade animation : {0} (speed {1})", currentAnimation, SpeedMultiplier());
@@ -270,6 +273,7 @@ void Animal::OnPhysicsStep() {
 void Animal::OnHit(AnimalHit::HitType type, int damage, Vec3 velocity) {
   const float amount =
       damage * AnimalHit::DamageFactor(type) * HuntingGunsSettings::Instance().damageMultiplier;
+  shotByLocalPlayer = true;
   ApplyDamage(static_cast<int>(amount), velocity, true);
 }
 

@@ -194,6 +194,7 @@ class Animal : public AnimalBehaviour {
   std::optional<StageConfig> currentStage;
   std::string currentAnimation;
   bool diedAnimationPlayed = false;
+  bool shotByLocalPlayer = false;  ///< a bullet of this client has hit it
   Routine perception;
   Routine targetCheck;
   Ref<AnimalLure> lureNear;

@@ -150,6 +150,8 @@ TEST_F(SharedAnimals, TheNextMasterCarriesOnWhatASilentOneLeftUndecided) {
   Animal& living = Release(bob.client, "Deer", kMiddle);
   Animal& shot = Release(bob.client, "Deer", kMiddle + kRight * 50.f);
   bob->Call(living.View()->ViewId(), Calls::SetStage, CallTarget::All, static_cast<int>(HIT));
+  int kills = 0;
+  GlobalEvents::onAnimalKilled.Add(shot, [&kills](Animal&) { ++kills; });
   shot.ApplyDamage(shot.maxHealth, kZero, true);
   Simulate(5);
   ASSERT_TRUE(living.IsIn(HIT) && !shot.IsIn(DEAD));
@@ -157,6 +159,7 @@ TEST_F(SharedAnimals, TheNextMasterCarriesOnWhatASilentOneLeftUndecided) {
   bob->Disconnect();
   EXPECT_TRUE(StepUntil([&] { return shot.IsIn(DEAD) && living.IsIn(ESCAPE); }));
   EXPECT_TRUE(shot.CanInteract());
+  EXPECT_EQ(kills, 0) << "hers, but not by a shot";
 }
 
 }  // namespace
