@@ -6,7 +6,7 @@ namespace {
 
 using RoomVehiclesTest = RoomTest;
 
-TEST_F(RoomVehiclesTest, ACarReachesOthersWithItsOwnerAndId) {
+TEST_F(RoomVehiclesTest, ACarReachesOthersWithItsOwnerItsIdAndHisTrailer) {
   Resources::AddTemplate("Net/Car", [](SceneObject& car) { car.Add<NetworkView>(); });
   CarsSettings::CarState entry;
   entry.id = "pickup";
@@ -14,12 +14,13 @@ TEST_F(RoomVehiclesTest, ACarReachesOthersWithItsOwnerAndId) {
   EnterRoom();
   ScriptedPlayer& bob = AddPlayer("Bob");
 
-  const Ref<SceneObject> car = entry.InstantiateMultiplayerModelInScene({1, 2, 3}, kIdentity, 2);
+  const Ref<SceneObject> car =
+      entry.InstantiateMultiplayerModelInScene({1, 2, 3}, kIdentity, 2, "cart");
   Settle();
   EXPECT_TRUE(Near(car->Position(), {1, 2, 3}));
   ASSERT_EQ(bob.objects.size(), 1u);
   const SpawnedObject& heard = bob.objects.begin()->second;
-  EXPECT_EQ(heard.data, (NetValues{2, entry.id}));
+  EXPECT_EQ(heard.data, (NetValues{2, entry.id, "cart"}));
 }
 
 }  // namespace
