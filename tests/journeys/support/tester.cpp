@@ -66,6 +66,7 @@ void Tester::Start(const std::string& scene) {
   pilot.emplace("tarvik-pilot", arguments);
   fingers.clear();
   log.clear();
+  quitting = false;
   ReadLog();
 }
 
@@ -99,7 +100,8 @@ void Tester::Step(int frames) {
   for (int left = frames; left > 0; left -= stride) {
     for (Tester* member : *party) {
       if (!member->pilot) continue;
-      member->Ask({{"do", "step"}, {"frames", std::min(left, stride)}});
+      if (member->Ask({{"do", "step"}, {"frames", std::min(left, stride)}}).contains("quitting"))
+        member->quitting = true;
       member->framesPlayed += std::min(left, stride);
     }
   }
@@ -260,10 +262,16 @@ bool Tester::HasLogged(const std::string& text) {
                              [&](const std::string& line) { return line.find(text) != line.npos; });
 }
 
+std::vector<std::string> Tester::Errors() {
+  ReadLog();
+  return errors;
+}
+
 void Tester::ReadLog() {
   const Message answer = Ask({{"do", "log"}});
   for (const Message& line : answer["lines"]) {
     log.push_back(line["text"]);
+    if (line["level"] == "error") errors.push_back(log.back());
     if (line["level"] == "exception")
       ADD_FAILURE() << "The game logged an exception: " << log.back();
   }

@@ -113,6 +113,10 @@ class Tester {
   Message Prefs();
   /// Whether any line since the start contains `text`.
   bool HasLogged(const std::string& text);
+  /// The lines of level `error` that the game has logged since this player first started it.
+  std::vector<std::string> Errors();
+  /// Whether the game has asked to end since it was started.
+  bool Quitting() const { return quitting; }
   /// Saves build/screenshots/NAME.png and gives the pilot's counts.
   Message Screenshot(const std::string& name);
 
@@ -132,8 +136,10 @@ class Tester {
   std::shared_ptr<Party> party = std::make_shared<Party>(1, this);
   std::map<int, Vec2> fingers;
   std::vector<std::string> log;
+  std::vector<std::string> errors;
   int64_t framesPlayed = 0;
   bool hasPlayed = false;
+  bool quitting = false;
 };
 
 }  // namespace tarvik
