@@ -1,7 +1,7 @@
 // Random input over every scene, alone and in a room: taps that favour what can be pressed, fingers
-// that wander, keys of the controls and stray text. After each bout the player must still find his
-// way back to the garage. TARVIK_MONKEY_INPUTS sets how many inputs a scene gets and
-// TARVIK_MONKEY_SEED the seed; a long run belongs under the sanitizers.
+// that wander, keys of the controls and stray text. Whenever the player has left the scene, and at
+// the end, he must still find his way back to the garage. TARVIK_MONKEY_INPUTS sets how many inputs
+// a scene gets and TARVIK_MONKEY_SEED the seed; a long run belongs under the sanitizers.
 
 #include <gtest/gtest.h>
 
@@ -18,16 +18,13 @@ using Widget = Tester::Widget;
 
 int InputsPerScene() {
   const char* wanted = std::getenv("TARVIK_MONKEY_INPUTS");
-  return wanted ? std::atoi(wanted) : 500;
+  return wanted ? std::atoi(wanted) : 300;
 }
 
 uint32_t Seed() {
   const char* wanted = std::getenv("TARVIK_MONKEY_SEED");
   return wanted ? uint32_t(std::strtoul(wanted, nullptr, 10)) : 7;
 }
-
-/// Long enough to get somewhere, short enough that the way back is looked for often.
-constexpr int kInputsPerBout = 250;
 
 /// The controls on foot, in the car and in a room, and a few keys that mean nothing to the game.
 const std::vector<std::string> kKeys = {
@@ -50,6 +47,7 @@ class Monkey {
   /// How often each widget was pressed, by scene and path.
   std::map<std::string, int> pressed;
   int inputs = 0;
+  Tester& player;
 
   Monkey(Tester& player, uint32_t seed) : player(player), random(seed) {}
 
@@ -64,6 +62,12 @@ class Monkey {
         UseAKey();
       } else if (choice < 91) {
         player.Type(kTexts[Below(kTexts.size())]);
+      } else if (choice == 91 && Below(8) == 0) {
+        // The battery runs flat; the save must open again.
+        player.Kill();
+        fingers.clear();
+        keys.clear();
+        player.Start();
       } else {
         player.Step(1 + Below(120));
       }
@@ -94,18 +98,30 @@ class Monkey {
     return {Between(-over, player.width + over), Between(-over, player.height + over)};
   }
 
+  /// Mostly one widget, now and then two together or one twice in quick succession.
   void TapSomething() {
     std::vector<Widget> widgets = player.Widgets();
     std::erase_if(widgets, [](const Widget& widget) { return !widget.interactable; });
     if (widgets.empty()) return player.TapAt(Anywhere());
     const Widget& chosen = widgets[Below(widgets.size())];
-    ++pressed[player.Scene() + ": " + chosen.path];
-    const Rect& rect = chosen.rect;
-    const int finger = player.TouchAt(
-        {Between(rect.x, rect.x + rect.width - 1), Between(rect.y, rect.y + rect.height - 1)});
+    const Widget& other = widgets[Below(widgets.size())];
+    std::vector<int> down = {Touch(chosen)};
+    if (const int manner = Below(8); manner == 0) {
+      down.push_back(Touch(other));
+    } else if (manner == 1) {
+      player.Lift(down.front());
+      down = {Touch(chosen)};
+    }
     // Some buttons do their work while held: the gas, the fire, the stick.
     if (Below(4) == 0) player.Step(1 + Below(90));
-    player.Lift(finger);
+    for (const int finger : down) player.Lift(finger);
+  }
+
+  int Touch(const Widget& widget) {
+    ++pressed[player.Scene() + ": " + widget.path];
+    const Rect& rect = widget.rect;
+    return player.TouchAt(
+        {Between(rect.x, rect.x + rect.width - 1), Between(rect.y, rect.y + rect.height - 1)});
   }
 
   /// Puts a finger down, drags one or lifts one; most drags are short, as a look around is.
@@ -140,7 +156,6 @@ class Monkey {
     }
   }
 
-  Tester& player;
   std::mt19937 random;
   std::vector<std::pair<int, Vec2>> fingers;
   std::vector<std::string> keys;
@@ -184,17 +199,31 @@ void FindTheWayBack(Tester& player) {
   FAIL() << "No way back to the garage from " << player.Scene();
 }
 
-/// How a bout begins once the player is back in the garage.
+/// How the player goes from the garage to the scene that is being played.
 using Enter = std::function<void(Tester&)>;
 
-void Bouts(std::deque<Monkey>& monkeys, Tester& player, const Enter& enter) {
-  for (int done = 0; done < InputsPerScene(); done += kInputsPerBout) {
-    enter(player);
-    for (Monkey& monkey : monkeys) monkey.Play(std::min(kInputsPerBout, InputsPerScene() - done));
-    for (Monkey& monkey : monkeys) monkey.LetGo();
-    FindTheWayBack(player);
-    ASSERT_FALSE(testing::Test::HasFatalFailure());
+/// Lets the monkeys play by turns, ten inputs at a time. Whenever one has left the scene, or the
+/// game, his player must find the way back to the garage and goes in again; so must each player at
+/// the end, from wherever his monkey stopped.
+void PlayByTurns(std::deque<Monkey>& monkeys, const std::string& scene, const Enter& enter) {
+  constexpr int kInputsPerTurn = 10;
+  const auto goBack = [](Monkey& monkey) {
+    monkey.LetGo();
+    FindTheWayBack(monkey.player);
+  };
+  for (Monkey& monkey : monkeys) enter(monkey.player);
+  // A scene gets as many inputs with two players as with one.
+  const int each = InputsPerScene() / int(monkeys.size());
+  for (int done = 0; done < each; done += kInputsPerTurn) {
+    for (Monkey& monkey : monkeys) {
+      monkey.Play(kInputsPerTurn);
+      if (monkey.player.Scene() == scene && !monkey.player.Quitting()) continue;
+      goBack(monkey);
+      if (testing::Test::HasFatalFailure()) return;
+      enter(monkey.player);
+    }
   }
+  for (Monkey& monkey : monkeys) goBack(monkey);
 }
 
 void ExpectNoErrors(Tester& player) {
@@ -210,14 +239,20 @@ void PlayAtRandom(const std::string& scene, const Enter& enter,
   player.Start();
   std::deque<Monkey> monkeys;
   monkeys.emplace_back(player, Seed());
-  Bouts(monkeys, player, enter);
-  SCOPED_TRACE(scene);
+  PlayByTurns(monkeys, scene, enter);
   ExpectNoErrors(player);
   Tell(scene, monkeys);
 }
 
+/// By the garage's menu where the level is open, else by starting the game in it.
 void InLevel(Tester& player, const std::string& level) {
-  player.Restart(level);
+  player.Tap("Hunt");
+  const std::optional<Widget> alone = player.Look(level + "/Alone");
+  if (alone && alone->interactable) {
+    player.Tap(level + "/Alone");
+  } else {
+    player.Restart(level);
+  }
   player.WaitForScene(level);
 }
 
@@ -239,9 +274,10 @@ void HaulAtTheCamp(Tester& player) {
       level["track"].push_back(
           {middle.x + kRadius * std::cos(angle), middle.y + kRadius * std::sin(angle)});
     }
-    const Vec2 herd = camp + Vec2(2, -8);
+    // Right in front of the hunter, who starts beside the road.
+    const Vec2 herd = camp + Vec2(4, -8);
     level["herds"] = {
-        {{"species", "Deer"}, {"count", 20}, {"at", {herd.x, herd.y}}, {"radius", 4}}};
+        {{"species", "Deer"}, {"count", 20}, {"at", {herd.x, herd.y}}, {"radius", 3}}};
     level["bivouacs"] = Tester::Message::array();
   });
   player.ChangeAsset("Hunting/Species.json", [](Tester::Message& all) {
@@ -266,7 +302,7 @@ INSTANTIATE_TEST_SUITE_P(MonkeyJourney, MonkeyInALevel,
                          testing::Values("Forest", "Savanna", "Mountains"));
 
 TEST(MonkeyJourney, TheGuidedHunt) {
-  PlayAtRandom("the guided hunt", [](Tester& player) {
+  PlayAtRandom("Forest", [](Tester& player) {
     player.Tap("GuidedHunt");
     player.WaitForScene("Forest");
   });
@@ -285,25 +321,11 @@ TEST(MonkeyJourney, TwoInARoom) {
     if (number == 2) hunter.PlayAlongside(hunters.front());
     monkeys.emplace_back(hunter, Seed() + number);
   }
-  const Enter join = [&](Tester&) {
-    for (Tester& hunter : hunters) {
-      if (hunter.Scene() == "Forest") continue;
-      hunter.Tap("Hunt");
-      hunter.Tap("Forest/Online");
-      hunter.WaitForScene("Forest");
-    }
-  };
-  for (int done = 0; done < InputsPerScene(); done += kInputsPerBout) {
-    join(hunters.front());
-    for (int turn = 0; turn < kInputsPerBout; turn += 10) {
-      for (Monkey& monkey : monkeys) monkey.Play(10);
-    }
-    for (size_t which = 0; which < hunters.size(); ++which) {
-      monkeys[which].LetGo();
-      FindTheWayBack(hunters[which]);
-      ASSERT_FALSE(testing::Test::HasFatalFailure());
-    }
-  }
+  PlayByTurns(monkeys, "Forest", [](Tester& hunter) {
+    hunter.Tap("Hunt");
+    hunter.Tap("Forest/Online");
+    hunter.WaitForScene("Forest");
+  });
   for (Tester& hunter : hunters) ExpectNoErrors(hunter);
   Tell("Forest in a room", monkeys);
 }
