@@ -262,8 +262,8 @@ TEST(MonkeyJourney, TheGarageOfANewcomer) {
 }
 
 /// The road runs a ring a little shorter than the way to the unload place, which thus stands a few
-/// steps ahead of the camp, among deer that stand and die of one shot: random play can catch one
-/// and unload it.
+/// steps ahead of the camp. Beyond it stand elks, whose heads are at the height of a level shot,
+/// that die of one and weigh no more than the car takes: random play can catch one and unload it.
 void HaulAtTheCamp(Tester& player) {
   player.ChangeAsset("Levels/Forest.json", [](Tester::Message& level) {
     constexpr float kRadius = 18;  // metres
@@ -274,15 +274,16 @@ void HaulAtTheCamp(Tester& player) {
       level["track"].push_back(
           {middle.x + kRadius * std::cos(angle), middle.y + kRadius * std::sin(angle)});
     }
-    // Right in front of the hunter, who starts beside the road.
-    const Vec2 herd = camp + Vec2(4, -8);
+    // Straight ahead of the hunter, who starts beside the road.
+    const Vec2 herd = camp + Vec2(4, -12);
     level["herds"] = {
-        {{"species", "Deer"}, {"count", 20}, {"at", {herd.x, herd.y}}, {"radius", 3}}};
+        {{"species", "Elch"}, {"count", 12}, {"at", {herd.x, herd.y}}, {"radius", 3}}};
     level["bivouacs"] = Tester::Message::array();
   });
   player.ChangeAsset("Hunting/Species.json", [](Tester::Message& all) {
     for (Tester::Message& species : all["species"]) {
-      if (species["name"] == "Deer") species.update({{"health", 1}, {"fleesWithin", 0}});
+      if (species["name"] == "Elch")
+        species.update({{"health", 1}, {"weight", 60}, {"fleesWithin", 0}});
     }
   });
 }
