@@ -262,8 +262,9 @@ TEST(MonkeyJourney, TheGarageOfANewcomer) {
 }
 
 /// The road runs a ring a little shorter than the way to the unload place, which thus stands a few
-/// steps ahead of the camp. Beyond it stand elks, whose heads are at the height of a level shot,
-/// that die of one and weigh no more than the car takes: random play can catch one and unload it.
+/// steps ahead of the camp. Beyond it stand elks, whose heads are at the height of a level shot;
+/// these die of one, never charge, and weigh no more than the car takes: random play can catch one
+/// and unload it.
 void HaulAtTheCamp(Tester& player) {
   player.ChangeAsset("Levels/Forest.json", [](Tester::Message& level) {
     constexpr float kRadius = 18;  // metres
@@ -274,16 +275,17 @@ void HaulAtTheCamp(Tester& player) {
       level["track"].push_back(
           {middle.x + kRadius * std::cos(angle), middle.y + kRadius * std::sin(angle)});
     }
-    // Straight ahead of the hunter, who starts beside the road.
-    const Vec2 herd = camp + Vec2(4, -12);
+    // Around the unload place, which is ahead of the hunter.
+    const Vec2 herd = camp + Vec2(2, -8);
     level["herds"] = {
-        {{"species", "Elch"}, {"count", 12}, {"at", {herd.x, herd.y}}, {"radius", 3}}};
+        {{"species", "Elch"}, {"count", 25}, {"at", {herd.x, herd.y}}, {"radius", 6}}};
     level["bivouacs"] = Tester::Message::array();
   });
   player.ChangeAsset("Hunting/Species.json", [](Tester::Message& all) {
     for (Tester::Message& species : all["species"]) {
-      if (species["name"] == "Elch")
-        species.update({{"health", 1}, {"weight", 60}, {"fleesWithin", 0}});
+      if (species["name"] != "Elch") continue;
+      species.update({{"health", 1}, {"weight", 60}, {"fleesWithin", 0}});
+      species.erase("attack");
     }
   });
 }
