@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
+#include <iostream>
+#include <map>
 #include <random>
 
 #include "journeys/support/tester.h"
