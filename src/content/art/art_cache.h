@@ -33,6 +33,19 @@ inline std::shared_ptr<Mesh> CachedMesh(const std::string& name, const DrawMesh&
   });
 }
 
+/// Metres beyond which cars, trailers and characters take their far look.
+inline constexpr float kFarLookDistance = 30;
+
+/// What `draw` makes for a far look: solids take half their sides, and parts under 10 cm, a pixel
+/// or two there, are left out.
+inline std::shared_ptr<Mesh> CachedFarMesh(const std::string& name, const DrawMesh& draw) {
+  return CachedMesh(name + " far", [&](MeshBuilder& mesh) {
+    mesh.detail = 0.5f;
+    mesh.smallest = 0.1f;
+    draw(mesh);
+  });
+}
+
 /// Shows the mesh that `draw` makes on `object`. It is cached by `model` and the object's name.
 inline MeshRenderer& AddMesh(SceneObject& object, const std::string& model, const DrawMesh& draw,
                              std::shared_ptr<Material> material = {}) {

@@ -55,9 +55,7 @@ HuntSite SiteOf(const Land& land, const std::string& scene) {
   HuntSite site{.scene = scene,
                 .start = StartAt(land, Land::kCampAt),
                 .unloadPlace = land.ByTrack(Land::kUnloadAt).position};
-  // In a column, with its head at the camp.
-  for (int i = 0; i < kOnlineStarts; ++i)
-    site.onlineStarts.push_back(StartAt(land, Land::kCampAt + (1 - i) * kStartSpacing));
+  site.onlineStarts = OnlineStartsOf(scene);
   for (const LevelPlan::Herd& herd : land.plan.herds) {
     if (!std::ranges::count(site.species, herd.species)) site.species.push_back(herd.species);
   }
@@ -79,6 +77,13 @@ void BuildLevel(const std::string& scene) {
 }
 
 }  // namespace
+
+std::vector<HuntSite::Start> OnlineStartsOf(const std::string& scene) {
+  std::vector<HuntSite::Start> starts;
+  for (int i = 0; i < kOnlineStarts; ++i)
+    starts.push_back(StartAt(LandOf(scene), Land::kCampAt + (1 - i) * kStartSpacing));
+  return starts;
+}
 
 std::shared_ptr<Texture> Level::Picture() const {
   return Cached<Texture>("Levels/" + scene, [&recipe = RecipeOf(scene)] {

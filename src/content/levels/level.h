@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "content/levels/hunt.h"
+
 namespace tarvik {
 
 class Texture;
@@ -27,6 +29,10 @@ struct Level {
   /// Throws for a scene that is no level.
   static const Level& Named(std::string_view scene);
 };
+
+/// Where the players of a room appear in that level: in a column along the track, with its head
+/// at the camp.
+std::vector<HuntSite::Start> OnlineStartsOf(const std::string& scene);
 
 /// Adds a scene for each level.
 void RegisterLevels();

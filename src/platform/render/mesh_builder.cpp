@@ -230,7 +230,7 @@ Faces MeshBuilder::Around(Vec3 axis, int count, const std::function<void()>& dra
 Faces MeshBuilder::Polygon(const std::vector<Vec3>& points) {
   const size_t first = polygons.size();
   AddCap({points, bone, color}, glm::determinant(transform) < 0);
-  return {*this, first};
+  return FaceOutwards(first);
 }
 
 Faces MeshBuilder::Box(Vec3 center, Vec3 size, float bevel) {
@@ -238,7 +238,8 @@ Faces MeshBuilder::Box(Vec3 center, Vec3 size, float bevel) {
 }
 
 Faces MeshBuilder::TaperedBox(Vec3 center, Vec3 size, Vec2 topSize, Vec2 topShift, float bevel) {
-  bevel = std::min({bevel, size.x / 2, size.y / 2, size.z / 2, topSize.x / 2, topSize.y / 2});
+  bevel = std::min(
+      {detail < 1 ? 0 : bevel, size.x / 2, size.y / 2, size.z / 2, topSize.x / 2, topSize.y / 2});
   const auto loopAt = [&](float height, float inset) {
     const float t = InverseLerp(0, size.y, height);
     return ChamferedLoop(center + Vec3(topShift.x * t, height - size.y / 2, topShift.y * t),
@@ -274,6 +275,7 @@ Faces MeshBuilder::Tube(const std::vector<Vec3>& path, float fromRadius, float t
 
 Faces MeshBuilder::Ellipsoid(Vec3 center, Vec3 radii, int sides, int bands) {
   std::vector<Vec2> profile{{0, -1}};
+  bands = Fewer(bands, 2);
   for (int band = 1; band < bands; ++band) {
     profile.emplace_back(std::sin(kPi * band / bands), -std::cos(kPi * band / bands));
   }
@@ -292,6 +294,7 @@ Faces MeshBuilder::Torus(Vec3 center, Vec3 axis, float radius, float thickness, 
 
 Faces MeshBuilder::Lathe(Vec3 origin, Vec3 axis, const std::vector<Vec2>& profile, int sides) {
   axis = Normalized(axis);
+  sides = Fewer(sides, 4);
   const Vec3 side = Perpendicular(axis, kRight), up = Cross(axis, side);
   std::vector<Loop> loops;
   for (Vec2 step : profile) {
@@ -306,6 +309,7 @@ Faces MeshBuilder::Lathe(Vec3 origin, Vec3 axis, const std::vector<Vec2>& profil
 
 Faces MeshBuilder::Extrude(const std::vector<Vec2>& outline, float width, float bevel,
                            float centerX) {
+  if (detail < 1) bevel = 0;
   const std::vector<Vec2> outer = Anticlockwise(outline), inner = Inset(outer, bevel);
   const auto loopAt = [&](const std::vector<Vec2>& points, float x) {
     Loop loop{{}, bone, color};
@@ -327,6 +331,7 @@ Faces MeshBuilder::Extrude(const std::vector<Vec2>& outline, float width, float 
 }
 
 Faces MeshBuilder::Loft(const std::vector<Section>& sections, int sides, Vec3 across) {
+  sides = Fewer(sides, 4);
   std::vector<Loop> loops;
   Loop loop{{}, bone, color};
   Vec3 along = kZero;
@@ -402,8 +407,25 @@ Faces MeshBuilder::AddSolid(const std::vector<Loop>& loops) {
   return FaceOutwards(first);
 }
 
+int MeshBuilder::Fewer(int count, int least) const {
+  return std::max(std::min(count, least), static_cast<int>(std::lround(count * detail)));
+}
+
 Faces MeshBuilder::FaceOutwards(size_t first) {
   const std::span solid = std::span(polygons).subspan(first);
+  if (smallest > 0) {
+    Bounds extent;
+    for (const Facet& facet : solid) {
+      for (const Corner& corner : facet.corners) extent.Include(corner.position);
+    }
+    const Vec3 size = extent.Size();
+    // The middle of the three sizes: a rod as thin as that is lost too.
+    if (std::max({std::min(size.x, size.y), std::min(size.y, size.z), std::min(size.x, size.z)}) <
+        smallest) {
+      polygons.resize(first);
+      return {*this, first};
+    }
+  }
   float volume = 0;
   for (const Facet& facet : solid) {
     const auto corner = [&](size_t i) {

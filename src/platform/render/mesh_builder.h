@@ -71,6 +71,12 @@ class MeshBuilder {
     size_t first, end;
   };
 
+  /// Below 1 for a look that is seen from afar: round solids take that share of their sides,
+  /// four at least, and of an ellipsoid's bands, two at least, and edges are left sharp.
+  float detail = 1;
+  /// Metres. Solids and faces less than this across are left out, as a far look cannot show them.
+  float smallest = 0;
+
   MeshBuilder& Paint(Color newColor);
   MeshBuilder& Bone(int newBone);
 
@@ -138,8 +144,10 @@ class MeshBuilder {
   void AddBands(const std::vector<Loop>& loops);
   void AddCap(const Loop& loop, bool atStart);
   Faces AddSolid(const std::vector<Loop>& loops);
-  /// Turns the closed solid that begins at `first` the right side out.
+  /// Turns the closed solid that begins at `first` the right side out, unless it is too small
+  /// to keep.
   Faces FaceOutwards(size_t first);
+  int Fewer(int count, int least) const;
 
   Mat4 transform{1};
   Color color = kWhite;

@@ -92,7 +92,8 @@ Bounds SkinnedRenderer::WorldBounds() const {
 
 void SkinnedRenderer::Submit(DrawQueue& queue) {
   if (!mesh) return;
-  DrawItem item = queue.ItemFor(*this, *mesh, WorldBounds());
+  const bool isFar = farMesh && queue.IsFar(Object().Position(), farDistance);
+  DrawItem item = queue.ItemFor(*this, isFar ? *farMesh : *mesh, WorldBounds());
   item.bones = BoneMatrices();
   queue.AddParts(*this, std::move(item));
 }

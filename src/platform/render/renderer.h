@@ -15,8 +15,19 @@ class DrawQueue;
 /// `OnBecameInvisible`, whether or not frames are drawn.
 class Renderer : public Component {
  public:
+  /// Of a thing with a near and a far look in renderers of their own: the near one is drawn while
+  /// the eye is within `distance` metres of `anchor`, the far one beyond. A zoomed view sees as far
+  /// as much nearer, views without perspective show the near one, and shadows come from the far
+  /// one.
+  struct Detail {
+    Ref<SceneObject> anchor;  ///< none: drawn at any distance
+    float distance = 0;
+    bool isFar = false;
+  };
+
   bool castsShadows = true;
   bool receivesShadows = true;
+  Detail detail;
 
   /// One material for each part of the mesh; parts beyond the last share it.
   int MaterialCount() const { return static_cast<int>(slots.size()); }
@@ -69,6 +80,10 @@ class SkinnedRenderer : public Renderer {
   static constexpr int kMaxBones = 64;
 
   std::shared_ptr<Mesh> mesh;
+  /// Drawn instead beyond `farDistance` metres, as `Detail` counts them: the same parts and bones,
+  /// in fewer triangles.
+  std::shared_ptr<Mesh> farMesh;
+  float farDistance = kInfinity;
 
   explicit SkinnedRenderer(std::shared_ptr<Mesh> mesh = {},
                            std::shared_ptr<Material> material = {});

@@ -2,9 +2,12 @@
 
 #include <set>
 
+#include "content/art/catalog_art.h"
 #include "content/game.h"
 #include "content/levels/world/land.h"
+#include "content/templates/character_templates.h"
 #include "content/templates/species.h"
+#include "data/customization/zq_player_model.h"
 #include "hunt/environment/water.h"
 #include "hunt/environment/waypoint.h"
 #include "hunt/events/global_events.h"
@@ -18,9 +21,11 @@
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
+#include "platform/scene/resources.h"
 #include "platform/scene/scenes.h"
 #include "support/fingers.h"
 #include "vehicles/car/kova_enter_exit_car.h"
+#include "vehicles/car/vehicle_manager.h"
 #include "vehicles/haulage/car_trunk.h"
 
 namespace tarvik {
@@ -111,6 +116,36 @@ TEST_P(EachLevel, ViewsFromTheTrackKeepWithinTheDrawingBudget) {
     EXPECT_GT(Graphics::Stats().triangles, 20'000) << i;
     EXPECT_LE(Graphics::Stats().triangles, 150'000) << i;
     EXPECT_LE(Graphics::Stats().drawCalls, 120) << i;
+  }
+}
+
+TEST_P(EachLevel, AFullRoomAtItsStartKeepsWithinTheDrawingBudget) {
+  constexpr int kFullRoom = 8;
+  Screen::Resize(320, 180);
+  Find<VehicleManager>()->Object().Destroy();  // the lone hunter's, in the way of the column
+  // Cars and trailers of every kind, as strangers bring them: equal ones would share calls.
+  const std::vector<HuntSite::Start> starts = OnlineStartsOf(GetParam());
+  for (int i = 0; i < kFullRoom; ++i) {
+    const HuntSite::Start& start = starts[i];
+    const char* car = kCarModels[i % std::size(kCarModels)].id;
+    const char* trailer = kTrailerModels[i % std::size(kTrailerModels)].id;
+    SceneObject& body = Instantiate(Resources::LoadTemplate(std::string("Cars/") + car),
+                                    {start.car + kUp * 0.3f, start.player.rotation});
+    Instantiate(Resources::LoadTemplate(std::string("Trailers/") + trailer),
+                body.FindChild("Hitch")->WorldPose());
+    // Each as the others see him, with his gun, in one of the bodies.
+    const auto bodies = BuildArmedBodies(SceneObject::Create("Hunter").SetWorldPose(start.player));
+    for (size_t shown = 0; shown < bodies.size(); ++shown)
+      bodies[shown]->Object().SetActive(shown == static_cast<size_t>(i) % bodies.size());
+  }
+  // From the head of the column, looking down it, and from its tail, looking on to the camp.
+  const Pose head = starts.front().player, tail = starts[kFullRoom - 1].player;
+  for (const Pose& view : {Pose{head.position, head.rotation * Euler(0, 180, 0)}, tail}) {
+    Find<PlayerController>()->Object().SetWorldPose(view);
+    Step();
+    Graphics::DrawNow();
+    EXPECT_LE(Graphics::Stats().triangles, 150'000);
+    EXPECT_LE(Graphics::Stats().drawCalls, 120);
   }
 }
 

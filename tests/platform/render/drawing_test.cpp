@@ -162,6 +162,38 @@ TEST_F(DrawingTest, CopiesShareACallAndThoseOutOfSightCostNothing) {
   EXPECT_EQ(Graphics::Stats().triangles, 2 * 12 + 3 + 2 * 12);
 }
 
+TEST_F(DrawingTest, AThingTakesItsFarLookBeyondItsDistanceFurtherWhenZoomedAndInShadows) {
+  AddLight(Light::Kind::Directional, kZero, {60, 0, 0});
+  AddBox({0, -2, 40}, {}, {20, 1, 100});  // ground to take the shadows
+  SceneObject& thing = SceneObject::Create("Thing").SetPosition({0, 0, 10});
+  MeshRenderer& near = thing.AddChild("Near").Add<MeshRenderer>(BoxMesh(), Material::Unlit(kRed));
+  MeshRenderer& far = thing.AddChild("Far").Add<MeshRenderer>(BoxMesh(), Material::Unlit(kBlue));
+  near.detail = {thing, 20, false};
+  far.detail = {thing, 20, true};
+  struct Case {
+    float z, fieldOfView;
+    Color shown;
+  };
+  for (const auto& [z, fieldOfView, shown] :
+       {Case{10, 60, kRed}, Case{30, 60, kBlue}, Case{30, 15, kRed}, Case{90, 15, kBlue}}) {
+    SCOPED_TRACE(z);
+    thing.SetPosition({0, 0, z});
+    camera->fieldOfView = fieldOfView;
+    EXPECT_TRUE(Shows(At(thing.Position()), shown));
+  }
+  // Near, its shadow is cast by the far look alone.
+  thing.SetPosition({0, 0, 10});
+  camera->fieldOfView = 60;
+  Graphics::DrawNow();
+  const int triangles = Graphics::Stats().triangles;
+  near.castsShadows = false;
+  Graphics::DrawNow();
+  EXPECT_EQ(Graphics::Stats().triangles, triangles);
+  far.castsShadows = false;
+  Graphics::DrawNow();
+  EXPECT_EQ(Graphics::Stats().triangles, triangles - 12);
+}
+
 TEST_F(DrawingTest, ASkinFollowsItsBonesOnTheScreenAndWhenBaked) {
   MeshBuilder builder;
   builder.Box(kZero, kOne);

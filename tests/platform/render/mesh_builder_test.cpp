@@ -88,6 +88,27 @@ TEST(MeshBuilder, SolidsAreClosedAndFaceOutwardsEvenWhenMirrored) {
   }
 }
 
+TEST(MeshBuilder, AFarLookTakesFewerSidesSharpEdgesAndLeavesOutWhatIsTooSmall) {
+  const Draw solids = [](MeshBuilder& mesh) {
+    mesh.Box(kZero, {1, 0.5f, 2}, 0.1f);
+    mesh.Cylinder(kZero, kUp * 2.f, 0.3f, 12);
+    mesh.Beam(kZero, kForward * 3.f, {0.05f, 0.05f});  // a rod
+    mesh.Box(kUp * 3.f, Vec3(0.06f));                  // a knob
+  };
+  const auto near = MeshOf(solids);
+  const auto far = MeshOf([&](MeshBuilder& mesh) {
+    mesh.detail = 0.5f;
+    mesh.smallest = 0.1f;
+    solids(mesh);
+  });
+  // A sharp box, and a cylinder of 6 sides in 2 * 6 + 2 * 4 triangles.
+  EXPECT_EQ(far->TriangleCount(), 12 + 20);
+  EXPECT_LT(far->TriangleCount(), near->TriangleCount() / 3);
+  EXPECT_TRUE(IsClosed(*far));
+  EXPECT_TRUE(Near(far->LocalBounds().max, {0.5f, 2, 1}, 0.01f));
+  EXPECT_TRUE(Near(far->LocalBounds().min, {-0.5f, -0.25f, -1}, 0.01f));
+}
+
 TEST(MeshBuilder, ALoftCarriesBonesAndColoursFromItsSections) {
   const auto leg = MeshOf([](MeshBuilder& m) {
     m.Bone(3).Paint(kRed).Loft(

@@ -75,8 +75,10 @@ CharacterModel BuildCharacterModel(SceneObject& parent, CharacterKind kind) {
   SceneObject& body = parent.AddChild(looks.name);
   body.tag = "Default";
   const Bones bones = BuildBones(body);
-  auto& skin = body.Add<SkinnedRenderer>(
-      CachedMesh(looks.name, [&](MeshBuilder& mesh) { DrawCharacter(mesh, looks); }));
+  const DrawMesh draw = [&](MeshBuilder& mesh) { DrawCharacter(mesh, looks); };
+  auto& skin = body.Add<SkinnedRenderer>(CachedMesh(looks.name, draw));
+  skin.farMesh = CachedFarMesh(looks.name, draw);
+  skin.farDistance = kFarLookDistance;
   skin.SetBones(bones);
 
   auto& holder = body.Add<CustomiztionHolder>();

@@ -11,6 +11,8 @@ using namespace VehicleParts;
 constexpr Color kHeadLight = Color::Hex(0xfff3c4);
 constexpr Color kBrakeLight = Color::Hex(0xf02a1e);
 constexpr Color kAmber = Color::Hex(0xffa01e);
+/// What the glass looks like from afar, with the dark cab behind it.
+constexpr Color kFarGlass = Color::Hex(0x52707e);
 
 /// A lens on the front or, behind the origin, on the back of a vehicle.
 struct Lamp {
@@ -74,10 +76,21 @@ SceneObject& AddGlow(SceneObject& body, const std::string& model, std::string na
   return glow;
 }
 
+/// Hands the renderers built so far under `parent` over to a far look in one mesh, which `draw`
+/// makes with the ground at `ground`.
+void AddFarLook(SceneObject& parent, const std::string& model, Vec3 ground, const DrawMesh& draw) {
+  for (const Ref<MeshRenderer>& near : parent.GetAllInChildren<MeshRenderer>())
+    near->detail = {parent, kFarLookDistance, false};
+  parent.AddChild("FarLook", ground).Add<MeshRenderer>(CachedFarMesh(model, draw)).detail = {
+      parent, kFarLookDistance, true};
+}
+
 /// Builds what cars and trailers share, with the ground at `ground`. `fittings` draws more of the
-/// body.
+/// body, and `panes` its glass. What is drawn near is also drawn in the far look, by `AddFarLook`
+/// with the returned drawing.
 VehicleModel BuildVehicle(SceneObject& parent, const VehicleDesign& design, Vec3 ground,
-                          std::vector<Lamp> indicators, const DrawMesh& fittings) {
+                          std::vector<Lamp> indicators, const DrawMesh& fittings,
+                          const DrawMesh& panes, DrawMesh& farLook) {
   const auto placed = [&](const Bounds& box) { return Bounds{box.min + ground, box.max + ground}; };
   const WheelStyle& style = design.axles.front().wheel;
   VehicleModel model{.body = parent.AddChild("Body", ground),
@@ -88,19 +101,33 @@ VehicleModel BuildVehicle(SceneObject& parent, const VehicleDesign& design, Vec3
 
   indicators.push_back(RearIndicator(design));
   const Lamp brake = BrakeLamp(design);
-  AddMesh(model.body, design.name, [&](MeshBuilder& mesh) {
+  const DrawMesh shell = [&design, indicators, brake, fittings](MeshBuilder& mesh) {
     design.body(mesh);
     for (const Axle& axle : design.axles) AxleBeam(mesh, axle);
     DrawLamps(mesh, indicators);
     DrawLamps(mesh, {brake});
     if (fittings) fittings(mesh);
-  });
+  };
+  AddMesh(model.body, design.name, shell);
   for (const Axle& axle : design.axles) {
     for (Vec3 hub : {LeftOf(axle.hub), axle.hub}) {
       model.wheels.push_back(parent.AddChild("Wheel", hub + ground));
       AddMesh(model.wheels.back(), design.name, [&](MeshBuilder& mesh) { Wheel(mesh, style); });
     }
   }
+  if (panes) {
+    const auto glass =
+        Cached<Material>("Glass", [] { return Material::Transparent(Color::Hex(0x9cc8dc, 0.3f)); });
+    AddMesh(model.body->AddChild("Glass"), design.name, panes, glass).castsShadows = false;
+  }
+  farLook = [&design, shell, panes](MeshBuilder& mesh) {
+    shell(mesh);
+    for (const Axle& axle : design.axles) {
+      for (Vec3 hub : {LeftOf(axle.hub), axle.hub})
+        mesh.At(hub, kIdentity, [&] { Wheel(mesh, axle.wheel); });
+    }
+    if (panes) mesh.Group([&] { panes(mesh); }).Paint([](const auto&) { return kFarGlass; });
+  };
   model.brakeGlow = AddGlow(model.body, design.name, "BrakeGlow", {brake, brake.OnLeft()});
   model.rightIndicatorGlow = AddGlow(model.body, design.name, "RightGlow", indicators);
   for (Lamp& lamp : indicators) lamp = lamp.OnLeft();
@@ -112,7 +139,9 @@ Vec3 HitchOf(const CarDesign& design) { return {0, kHitchHeight, design.tail - 0
 
 void CarFittings(MeshBuilder& mesh, const CarDesign& design) {
   DrawLamps(mesh, {HeadLamp(design), ReverseLamp(design.vehicle)});
-  Cockpit(mesh, design.seat, design.glasshouse.beltHalf - 0.03f, design.upholstery);
+  // The far look's glass is opaque.
+  if (mesh.detail >= 1)
+    Cockpit(mesh, design.seat, design.glasshouse.beltHalf - 0.03f, design.upholstery);
   const Vec3 ball = HitchOf(design), bend = ball - kUp * 0.09f;
   mesh.Paint(kTrim).Tube({{0, design.vehicle.colliders[0].min.y, design.tail + 0.1f},
                           bend + kForward * 0.06f,
@@ -129,16 +158,12 @@ void CarFittings(MeshBuilder& mesh, const CarDesign& design) {
 CarModel BuildCarModel(SceneObject& parent, CarKind kind) {
   const CarDesign design = DesignOf(kind);
   const std::string& name = design.vehicle.name;
-  CarModel car{BuildVehicle(parent, design.vehicle, kZero, {FrontIndicator(design)},
-                            [&](MeshBuilder& mesh) { CarFittings(mesh, design); })};
+  DrawMesh farLook;
+  CarModel car{BuildVehicle(
+      parent, design.vehicle, kZero, {FrontIndicator(design)},
+      [&](MeshBuilder& mesh) { CarFittings(mesh, design); },
+      [&](MeshBuilder& mesh) { Panes(mesh, design.glasshouse); }, farLook)};
   SceneObject& body = car.body;
-
-  const auto glass =
-      Cached<Material>("Glass", [] { return Material::Transparent(Color::Hex(0x9cc8dc, 0.3f)); });
-  AddMesh(
-      body.AddChild("Glass"), name, [&](MeshBuilder& mesh) { Panes(mesh, design.glasshouse); },
-      glass)
-      .castsShadows = false;
 
   const Lamp head = HeadLamp(design), reverse = ReverseLamp(design.vehicle);
   Lamp tail = BrakeLamp(design.vehicle);
@@ -155,11 +180,17 @@ CarModel BuildCarModel(SceneObject& parent, CarKind kind) {
   car.hitch = HitchOf(design);
   car.headLamp = design.headLamp;
   car.exhaust = design.exhaust;
+  AddFarLook(parent, name, kZero, farLook);
   return car;
 }
 
 VehicleModel BuildTrailerModel(SceneObject& parent, TrailerKind kind) {
-  return BuildVehicle(parent, DesignOf(kind), kUp * -kHitchHeight, {}, {});
+  const VehicleDesign design = DesignOf(kind);
+  const Vec3 ground = kUp * -kHitchHeight;
+  DrawMesh farLook;
+  VehicleModel trailer = BuildVehicle(parent, design, ground, {}, {}, {}, farLook);
+  AddFarLook(parent, design.name, ground, farLook);
+  return trailer;
 }
 
 }  // namespace tarvik

@@ -32,9 +32,18 @@ void Seat(MeshBuilder& mesh, Vec3 cushion) {
   });
 }
 
+/// From afar a wheel is a tyre's outline round a disc of the rim's colour.
+void FarWheel(MeshBuilder& mesh, const WheelStyle& style) {
+  const float r = style.radius, half = style.width / 2, rim = r * 0.56f;
+  mesh.Paint(kTyre).Lathe(kZero, kRight,
+                          {{rim, -half}, {r, -half * 0.75f}, {r, half * 0.75f}, {rim, half}}, 12);
+  mesh.Paint(style.rim).Cylinder(kRight * -half * 0.95f, kRight * half * 0.95f, rim, 12);
+}
+
 }  // namespace
 
 void Wheel(MeshBuilder& mesh, const WheelStyle& style) {
+  if (mesh.detail < 1) return FarWheel(mesh, style);
   constexpr int kSides = 12;
   const float r = style.radius, half = style.width / 2, rim = r * 0.56f, casing = r * 0.965f;
   mesh.Paint(kTyre).Lathe(kZero, kRight,

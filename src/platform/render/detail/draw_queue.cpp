@@ -33,6 +33,12 @@ bool IsPlainSolid(const Renderer& renderer) {
 
 }  // namespace
 
+bool DrawQueue::IsFar(Vec3 point, float distance) const {
+  if (forShadows) return true;
+  if (view.orthographic) return false;
+  return Distance(view.eye, point) > distance * std::max(view.zoom, 1.f);
+}
+
 DrawItem DrawQueue::ItemFor(const Renderer& renderer, const Mesh& mesh,
                             const Bounds& bounds) const {
   return {.mesh = &mesh,

@@ -49,6 +49,11 @@ class DrawQueue {
   explicit DrawQueue(const View& view, Lighting lighting = {})
       : view(view), lighting(std::move(lighting)) {}
 
+  /// Whether something at `point` is further than `distance` metres, when it comes to choosing
+  /// between a near and a far look. A zoomed view sees as far as much nearer, and one without
+  /// perspective sees everything near. Shadows are always cast by the far look, as the shadow map
+  /// cannot tell the two apart.
+  bool IsFar(Vec3 point, float distance) const;
   /// An item with the distance and the light of something that fills `bounds`.
   DrawItem ItemFor(const Renderer& renderer, const Mesh& mesh, const Bounds& bounds) const;
   /// Adds the item once for each part of its mesh, with the renderer's materials. A solid

@@ -12,6 +12,15 @@
 #include "platform/scene/scenes.h"
 
 namespace tarvik {
+namespace {
+
+bool IsInItsDetail(const Renderer& renderer, const DrawQueue& queue) {
+  const auto& [anchor, distance, isFar] = renderer.detail;
+  if (!anchor) return !isFar;
+  return queue.IsFar(anchor->Position(), distance) == isFar;
+}
+
+}  // namespace
 
 Environment& Environment::Current() { return Stage::Current().environment; }
 
@@ -42,6 +51,7 @@ void Stage::Gather(DrawQueue& queue, float smallest) const {
     if (!renderer || (queue.forShadows && !renderer->castsShadows)) continue;
     const int layer = renderer->Object().Layer();
     if (!view.layers.Contains(layer)) continue;
+    if (!IsInItsDetail(*renderer, queue)) continue;
     const Bounds bounds = renderer->WorldBounds();
     if (!view.Sees(bounds, layer)) continue;
     if (Length(bounds.Size()) >= view.DistanceTo(bounds) * smallest) renderer->Submit(queue);
