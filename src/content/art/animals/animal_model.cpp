@@ -5,6 +5,7 @@
 
 #include "content/art/animals/beast.h"
 #include "content/art/animals/bird.h"
+#include "content/art/art_cache.h"
 #include "platform/animation/clip_player.h"
 #include "platform/core/format.h"
 #include "platform/core/service.h"
@@ -34,30 +35,27 @@ Species FindSpecies(std::string_view name) {
   return species;
 }
 
-/// The figures and clips made so far.
-class Menagerie {
- public:
-  const Figure& FigureOf(std::string_view name) {
+const Figure& FigureOf(std::string_view name) {
+  return *Cached<Figure>(std::string(name), [&] {
     const auto [beast, bird] = FindSpecies(name);
-    const auto [entry, isNew] = figures.try_emplace(std::string(name));
-    if (isNew) entry->second = beast ? ModelBeast(Beast(*beast)) : ModelBird(*bird);
-    return entry->second;
-  }
+    return std::make_shared<Figure>(beast ? ModelBeast(Beast(*beast)) : ModelBird(*bird));
+  });
+}
 
-  const ClipSet& ClipsOf(std::string_view name, const AnimalPace& pace) {
+const ClipSet& ClipsOf(std::string_view name, const AnimalPace& pace) {
+  const std::string key =
+      Format("{0} {1} {2} {3} {4}", name, pace.walk, pace.run, pace.escape, pace.attackRun);
+  return *Cached<ClipSet>(key, [&] {
     const auto [beast, bird] = FindSpecies(name);
-    const auto [entry, isNew] = clips.try_emplace(
-        Format("{0} {1} {2} {3} {4}", name, pace.walk, pace.run, pace.escape, pace.attackRun));
-    if (isNew) entry->second = beast ? AnimateBeast(Beast(*beast), pace) : AnimateBird(*bird);
-    return entry->second;
-  }
+    return std::make_shared<ClipSet>(beast ? AnimateBeast(Beast(*beast), pace)
+                                           : AnimateBird(*bird));
+  });
+}
 
-  /// Its own stream, so that looks never change what play draws.
+/// The stream that starts the models' loops, of its own so that looks never change what play
+/// draws.
+struct LoopStarts {
   RandomStream random;
-
- private:
-  std::map<std::string, Figure> figures;
-  std::map<std::string, ClipSet> clips;
 };
 
 AnimalPace Completed(const AnimalPace& pace, const AnimalPace& natural) {
@@ -104,16 +102,15 @@ AnimalPace NaturalPace(std::string_view species) {
 }
 
 AnimalModel BuildAnimalModel(SceneObject& parent, std::string_view species, AnimalPace pace) {
-  Menagerie& menagerie = Service<Menagerie>();
   const auto [beast, bird] = FindSpecies(species);
-  const Figure& figure = menagerie.FigureOf(species);
-  const ClipSet& clips = menagerie.ClipsOf(species, Completed(pace, NaturalPace(species)));
+  const Figure& figure = FigureOf(species);
+  const ClipSet& clips = ClipsOf(species, Completed(pace, NaturalPace(species)));
 
   SceneObject& object = parent.AddChild("Model");
   const std::vector<Ref<SceneObject>> bones = AddBones(object, figure);
   object.Add<SkinnedRenderer>(figure.mesh).SetBones(bones);
   ClipPlayer& player = object.Add<ClipPlayer>();
-  player.loopStart = menagerie.random.Float();
+  player.loopStart = Service<LoopStarts>().random.Float();
   for (const auto& [name, clip] : clips) player.AddClip(name, clip);
 
   AnimalModel model{.object = object,
