@@ -38,7 +38,6 @@ TEST_F(AnimalModelTest, EverySpeciesHasALightSharedMeshHitZonesAndAClipForEachSt
     SCOPED_TRACE(name);
     const Specimen animal = Build(name);
     const auto& mesh = animal.object->Get<SkinnedRenderer>()->mesh;
-    EXPECT_LE(mesh->TriangleCount(), 1200);
     EXPECT_EQ(mesh, Build(name).object->Get<SkinnedRenderer>()->mesh);
     EXPECT_NEAR(animal.extent.min.y, 0, 0.03f);
     EXPECT_EQ(std::ranges::count(animal.hitVolumes, HitVolume::Zone::Head, &HitVolume::zone), 1);
@@ -56,6 +55,17 @@ TEST_F(AnimalModelTest, EverySpeciesHasALightSharedMeshHitZonesAndAClipForEachSt
     }
     animal.object->Root().Destroy();
   }
+}
+
+class EachSpecies : public AnimalModelTest, public testing::WithParamInterface<std::string> {};
+
+INSTANTIATE_TEST_SUITE_P(Species, EachSpecies, testing::ValuesIn(AnimalModelNames()),
+                         [](const auto& info) { return info.param; });
+
+TEST_P(EachSpecies, KeepsWithinTheTrianglesOfAnAnimal) {
+  const Specimen animal = Build(GetParam());
+  EXPECT_GT(animal.object->Get<SkinnedRenderer>()->mesh->TriangleCount(), 300);
+  EXPECT_LE(animal.object->Get<SkinnedRenderer>()->mesh->TriangleCount(), 900);
 }
 
 TEST_F(AnimalModelTest, PlantedFeetMoveBackAtTheGivenSpeed) {

@@ -14,6 +14,9 @@ using Mane = BeastShape::Mane;
 
 /// How far marks float above the skin: enough for the depth buffer at the range of a scope.
 constexpr float kMarkLift = 0.005f;
+/// The narrowest face, in shoulder heights, that takes a patch; on a narrower one it would be a
+/// mere fleck.
+constexpr float kNarrowest = 0.06f;
 
 /// Torso, neck, legs and tail, in their coat.
 class BodyModeller {
@@ -100,8 +103,10 @@ std::vector<Section> BodyModeller::WithStripes(const std::vector<Section>& secti
 
 void BodyModeller::AddTorso() {
   mesh.Bone(Beast::kBody).Paint(shape.Fur(coat.main));
-  const int sides = coat.pattern == Pattern::Stripes ? 8 : 10;
-  MeshBuilder::Faces faces = mesh.Loft(WithStripes(TorsoSections(), 0.055f), sides);
+  // Stripes, spots and patches break up the facets, so such a coat needs fewer.
+  const bool isMarked = coat.pattern == Pattern::Stripes || coat.pattern == Pattern::Spots ||
+                        coat.pattern == Pattern::Patches;
+  MeshBuilder::Faces faces = mesh.Loft(WithStripes(TorsoSections(), 0.09f), isMarked ? 8 : 10);
   AddMarks(faces.Paint([this](const Face& face) { return TorsoColor(face); }));
   if (coat.mane == Mane::Shag) AddLocks(faces, beast.hips.y);
 }
@@ -120,7 +125,7 @@ void BodyModeller::AddNeck() {
   const bool isStriped = coat.pattern == Pattern::Stripes;
   mesh.Bone(Beast::kNeck).Paint(shape.Fur(coat.neck));
   MeshBuilder::Faces faces =
-      mesh.Loft(WithStripes(sections, 0.055f), isStriped || bands > 4 ? 6 : 8);
+      mesh.Loft(WithStripes(sections, 0.08f), isStriped || bands > 4 ? 6 : 8);
   AddMarks(faces.Paint([&](const Face& face) {
     const float upward = Dot(face.normal, nape);
     if (upward < -0.5f && coat.throat != BeastShape::kAsCoat) return shape.Fur(coat.throat);
@@ -161,15 +166,16 @@ void BodyModeller::AddLeg(const Beast::Leg& leg) {
        {Lerp(leg.root, leg.knee, 0.2f), haunch},
        {leg.knee, Lerp(Vec2(shin), haunch, 0.48f), leg.bone + 1, Lerp(fur, socks, 0.45f)},
        {leg.hock, Vec2(shin, shin * 1.2f), leg.bone + 2, socks}},
-      0.08f);
+      0.12f);
   std::ranges::copy(FootSections(leg, shin), std::back_inserter(sections));
   MeshBuilder::Faces faces = mesh.Loft(sections, coat.pattern == Pattern::Stripes ? 5 : 6);
   faces.Warp([&](Vec3 point) {
     const bool isToe = point.y < 1e-4f && point.z > leg.toe.z;
     return isToe ? point + kForward * (1.6f * (build.toes - 1) * build.foot) : point;
   });
-  AddMarks(faces, leg.knee.y);
-  if (coat.mane == Mane::Shag) AddLocks(faces, leg.hock.y);
+  // Patches fade out down the legs.
+  if (coat.pattern != Pattern::Patches) AddMarks(faces, leg.knee.y);
+  if (coat.mane == Mane::Shag) AddLocks(faces, leg.knee.y);
 }
 
 std::vector<Section> BodyModeller::TailSections() const {
@@ -207,10 +213,10 @@ void BodyModeller::AddMane() {
   if (coat.mane == Mane::Scutes) {
     for (float aside : {-0.4f, 0.4f}) {
       mesh.Bone(Beast::kBody);
-      AddSpikes({torso.begin() + 2, torso.end() - 1}, 2, 0.17f, aside);
+      AddSpikes({torso.begin() + 2, torso.end() - 1}, 1, 0.17f, aside);
     }
     const std::vector<Section> tail = TailSections();
-    AddSpikes({tail.begin(), tail.end() - 1}, 3, 0.24f, 0);
+    AddSpikes({tail.begin(), tail.end() - 1}, 2, 0.24f, 0);
   }
 }
 
@@ -253,7 +259,7 @@ void BodyModeller::AddMarks(const MeshBuilder::Faces& faces, float lowest) {
     if (isBare) continue;
     mesh.Bone(face.bone).Paint(shape.Fur(coat.marks));
     if (coat.pattern == Pattern::Patches) AddPatch(face);
-    if (coat.pattern == Pattern::Spots) AddSpots(face, 0.028f, 0.11f);
+    if (coat.pattern == Pattern::Spots) AddSpots(face, coat.spacing / 4, coat.spacing);
     if (coat.pattern == Pattern::Dapples && face.bone == Beast::kBody && face.normal.y > 0.1f) {
       AddSpots(face, 0.016f, 0.09f);
     }
@@ -276,6 +282,9 @@ void BodyModeller::AddSpots(const MeshBuilder::Outline& face, float radius, floa
 }
 
 void BodyModeller::AddPatch(const MeshBuilder::Outline& face) {
+  if (std::min(Distance(face.points[0], face.points[1]), Distance(face.points[1], face.points[2])) <
+      kNarrowest)
+    return;
   std::vector<Vec3> patch;
   for (Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
     patch.push_back(Within(face.points, Lerp(corner.x, 0.5f, random.Float(0.08f, 0.4f)),
@@ -286,7 +295,7 @@ void BodyModeller::AddPatch(const MeshBuilder::Outline& face) {
 
 void BodyModeller::AddLocks(const MeshBuilder::Faces& faces, float lowest) {
   for (const MeshBuilder::Outline& face : faces.Outlines()) {
-    if (face.center.y < lowest || std::abs(face.normal.y) > 0.8f || !random.Chance(0.6f)) continue;
+    if (face.center.y < lowest || std::abs(face.normal.y) > 0.8f || !random.Chance(0.25f)) continue;
     const Vec3 side = Normalized(Cross(face.normal, kUp)) * 0.04f;
     const Vec3 top = face.center + Normalized(ProjectOnPlane(kUp, face.normal)) * 0.05f;
     const Vec3 tip = face.center + face.normal * 0.04f - kUp * random.Float(0.07f, 0.11f);

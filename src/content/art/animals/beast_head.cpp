@@ -161,7 +161,8 @@ void AddHorn(const Beast& beast, const Horn& horn, MeshBuilder& mesh) {
                            : beast.OnHead(kUp * (beast.shape.head.skull.y * 0.7f)) + point;
     sections.push_back({place, Vec2(std::max(radius, blade), radius)});
   }
-  const int sides = horn.radius * beast.shape.height > 0.045f ? 5 : horn.path.size() > 2 ? 4 : 3;
+  // A straight spike shows no more than three sides.
+  const int sides = horn.path.size() == 2 ? 3 : horn.radius * beast.shape.height > 0.045f ? 5 : 4;
   mesh.Bone(Beast::kHead).Paint(Color::Hex(horn.color));
   MeshBuilder::Faces faces =
       mesh.Loft(sections, horn.palm > 0 ? 4 : sides, horn.palm > 0 ? kForward : kRight);

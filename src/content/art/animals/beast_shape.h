@@ -80,6 +80,7 @@ struct BeastShape {
     uint32_t rump = kAsCoat, tail = kAsCoat, tailTip = kAsCoat;
     Pattern pattern = Pattern::Plain;
     uint32_t marks = 0x2a2320;  ///< of the pattern
+    float spacing = 0.11f;      ///< metres between spots, which are a quarter of that across
     Mane mane = Mane::None;
     uint32_t hair = 0x2a2320;  ///< of the mane
   };

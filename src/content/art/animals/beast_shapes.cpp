@@ -46,8 +46,8 @@ const BeastShape kStag{"Stag", 1.3f, 1.5f, 8.5f, Gallop, Butt,
     {.length = .15f, .droop = 50, .root = .03f, .middle = .035f, .end = .022f},
     {.main = 0x9a5a30, .belly = 0xc9a677, .back = 0x7a4324, .socks = 0x553823, .neck = 0x69442a, .throat = 0x4e3322,
      .face = 0x8d6038, .muzzle = 0x5b412e, .rump = 0xe8d3a6, .tail = 0xd9bd8a},
-    {{Crown, {{.03f, 0, 0}, {.11f, .13f, -.06f}, {.21f, .27f, -.14f}, {.24f, .43f, -.14f}, {.17f, .6f, -.06f}}, .028f, kAntler, .2f},
-     {Crown, {{.045f, .03f, -.01f}, {.07f, .07f, .1f}, {.07f, .15f, .16f}}, .019f, kAntler},
+    {{Crown, {{.03f, 0, 0}, {.21f, .27f, -.14f}, {.24f, .43f, -.14f}, {.17f, .6f, -.06f}}, .028f, kAntler, .2f},
+     {Crown, {{.045f, .03f, -.01f}, {.07f, .15f, .16f}}, .019f, kAntler},
      {Crown, {{.12f, .145f, -.07f}, {.15f, .27f, .09f}}, .025f, kAntler},
      {Crown, {{.21f, .28f, -.14f}, {.25f, .41f, .04f}}, .025f, kAntler},
      {Crown, {{.235f, .4f, -.14f}, {.33f, .56f, -.15f}}, .022f, kAntler},
@@ -130,7 +130,6 @@ const BeastShape kElch{"Elch", 2, 1.7f, 8, Gallop, Butt,
      {Crown, {{.34f, .165f, -.08f}, {.39f, .31f, -.1f}}, .028f, kAntler},
      {Crown, {{.33f, .16f, -.14f}, {.37f, .28f, -.21f}}, .028f, kAntler},
      {Crown, {{.24f, .06f, .07f}, {.3f, .15f, .21f}}, .026f, kAntler},
-     {Crown, {{.14f, .02f, .01f}, {.18f, .08f, .19f}}, .024f, kAntler},
      {Snout, {{0, -.04f, -.29f}, {0, -.15f, -.25f}, {0, -.23f, -.2f}}, .045f, 0x2f231a, .3f}}};
 
 const BeastShape kRaccoon{"Raccon", 0.32f, 0.8f, 4.5f, Gallop, Bite,
@@ -161,7 +160,7 @@ const BeastShape kCheetah{"Cheetah", 0.85f, 1.4f, 12, Gallop, Bite,
     {.length = .085f, .width = .04f, .spread = 42, .sweep = 0, .roundness = 1},
     {.length = 1, .droop = 65, .curl = 90, .root = .035f, .middle = .03f, .end = .04f},
     {.main = 0xe6b85e, .belly = 0xf7edd4, .back = 0xd9a548, .feet = 0xe8cc90, .throat = 0xf7edd4, .muzzle = 0xf4e6c4,
-     .inEars = 0x33281f, .tailTip = 0x33281f, .pattern = Spots}};
+     .inEars = 0x33281f, .tailTip = 0x33281f, .pattern = Spots, .spacing = .13f}};
 
 const BeastShape kHyena{"Hyena", 0.85f, 1.3f, 7.5f, Gallop, Bite,
     {.length = .68f, .rumpHeight = .8f, .rump = {.14f, .17f}, .belly = {.17f, .21f}, .chest = {.175f, .255f}, .hump = .03f},
@@ -171,7 +170,7 @@ const BeastShape kHyena{"Hyena", 0.85f, 1.3f, 7.5f, Gallop, Bite,
     {.length = .18f, .width = .07f, .spread = 32, .sweep = 0, .roundness = .9f},
     {.length = .4f, .droop = 60, .root = .028f, .middle = .045f, .end = .055f},
     {.main = 0xb39a6e, .belly = 0xcab68e, .back = 0x967c54, .socks = 0x57473a, .muzzle = 0x302722, .inEars = 0x40332a,
-     .tailTip = 0x2a221d, .pattern = Spots, .marks = 0x4a392b, .mane = Crest, .hair = 0x54402c}};
+     .tailTip = 0x2a221d, .pattern = Spots, .marks = 0x4a392b, .spacing = .2f, .mane = Crest, .hair = 0x54402c}};
 
 const BeastShape kBuffalo{"Buffalo", 1.6f, 1.3f, 7, Gallop, Butt,
     {.length = .8f, .rumpHeight = .96f, .rump = {.22f, .25f}, .belly = {.27f, .3f}, .chest = {.245f, .32f}, .hump = .05f},
@@ -271,7 +270,7 @@ const BeastShape kCrocodile{"Crocodile", 0.55f, 0.7f, 3.5f, Trot, Bite,
     {.length = 3.4f, .droop = 14, .curl = 12, .root = .34f, .middle = .22f, .end = .08f},
     {.main = 0x5a6636, .belly = 0xd6cc92, .back = 0x3b4629, .feet = 0x4d5c32, .throat = 0xd6cc92, .nose = 0x44562e,
      .eyes = 0xf0c830, .tail = 0x4c5830, .mane = Scutes, .hair = 0x36452a},
-    {{Crown, {{.15f, -.05f, .2f}, {.16f, .07f, .2f}, {.16f, .15f, .17f}}, .12f, 0x566a36, .45f}}};
+    {{Crown, {{.15f, -.05f, .2f}, {.16f, .15f, .17f}}, .12f, 0x566a36, .45f}}};
 
 const BeastShape kYeti{"Yeti", 2.3f, 1.5f, 6.5f, Trot, Swipe,
     {.length = .08f, .rumpHeight = .65f, .rump = {.19f, .15f}, .belly = {.21f, .18f}, .chest = {.245f, .18f}, .arch = .02f},
