@@ -36,12 +36,13 @@ inline std::shared_ptr<Mesh> CachedMesh(const std::string& name, const DrawMesh&
 /// Metres beyond which cars, trailers and characters take their far look.
 inline constexpr float kFarLookDistance = 30;
 
-/// What `draw` makes for a far look: solids take half their sides, and parts under 10 cm, a pixel
-/// or two there, are left out.
-inline std::shared_ptr<Mesh> CachedFarMesh(const std::string& name, const DrawMesh& draw) {
+/// What `draw` makes for a far look: solids take half their sides, and parts under `smallest`
+/// metres are left out; 10 cm is a pixel or two there.
+inline std::shared_ptr<Mesh> CachedFarMesh(const std::string& name, const DrawMesh& draw,
+                                           float smallest = 0.1f) {
   return CachedMesh(name + " far", [&](MeshBuilder& mesh) {
     mesh.detail = 0.5f;
-    mesh.smallest = 0.1f;
+    mesh.smallest = smallest;
     draw(mesh);
   });
 }

@@ -93,7 +93,8 @@ Bounds SkinnedRenderer::WorldBounds() const {
 void SkinnedRenderer::Submit(DrawQueue& queue) {
   if (!mesh) return;
   const bool isFar = farMesh && queue.IsFar(Object().Position(), farDistance);
-  DrawItem item = queue.ItemFor(*this, isFar ? *farMesh : *mesh, WorldBounds());
+  if (isFar) drawnFar = farMesh(*this);
+  DrawItem item = queue.ItemFor(*this, isFar && drawnFar ? *drawnFar : *mesh, WorldBounds());
   item.bones = BoneMatrices();
   queue.AddParts(*this, std::move(item));
 }

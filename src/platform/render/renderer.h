@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -80,9 +81,10 @@ class SkinnedRenderer : public Renderer {
   static constexpr int kMaxBones = 64;
 
   std::shared_ptr<Mesh> mesh;
-  /// Drawn instead beyond `farDistance` metres, as `Detail` counts them: the same parts and bones,
-  /// in fewer triangles.
-  std::shared_ptr<Mesh> farMesh;
+  /// Gives what is drawn instead beyond `farDistance` metres, as `Detail` counts them: the same
+  /// bones in fewer triangles, and perhaps in fewer parts, with the colours of the materials of
+  /// the others painted on. It is asked at each such drawing, so that it can follow them.
+  std::function<std::shared_ptr<Mesh>(const SkinnedRenderer&)> farMesh;
   float farDistance = kInfinity;
 
   explicit SkinnedRenderer(std::shared_ptr<Mesh> mesh = {},
@@ -104,6 +106,7 @@ class SkinnedRenderer : public Renderer {
 
   std::vector<Ref<SceneObject>> bones;
   std::vector<Mat4> meshToBone;
+  std::shared_ptr<Mesh> drawnFar;  ///< kept for the pass that draws it
 };
 
 }  // namespace tarvik

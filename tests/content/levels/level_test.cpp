@@ -5,6 +5,7 @@
 #include "content/art/catalog_art.h"
 #include "content/game.h"
 #include "content/levels/world/land.h"
+#include "content/screens/online/online_screen.h"
 #include "content/templates/character_templates.h"
 #include "content/templates/species.h"
 #include "data/customization/zq_player_model.h"
@@ -23,6 +24,7 @@
 #include "platform/render/graphics.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/canvas.h"
 #include "support/fingers.h"
 #include "vehicles/car/kova_enter_exit_car.h"
 #include "vehicles/car/vehicle_manager.h"
@@ -125,6 +127,8 @@ TEST_P(EachLevel, AFullRoomAtItsStartKeepsWithinTheDrawingBudget) {
   Find<VehicleManager>()->Object().Destroy();  // the lone hunter's, in the way of the column
   // Cars and trailers of every kind, as strangers bring them: equal ones would share calls.
   const std::vector<HuntSite::Start> starts = OnlineStartsOf(GetParam());
+  SceneObject& tags = SceneObject::Create("NameTags").Add<Canvas>(Canvas::Space::World).Object();
+  std::vector<Ref<SceneObject>> hunters, nameTags;
   for (int i = 0; i < kFullRoom; ++i) {
     const HuntSite::Start& start = starts[i];
     const char* car = kCarModels[i % std::size(kCarModels)].id;
@@ -133,14 +137,27 @@ TEST_P(EachLevel, AFullRoomAtItsStartKeepsWithinTheDrawingBudget) {
                                     {start.car + kUp * 0.3f, start.player.rotation});
     Instantiate(Resources::LoadTemplate(std::string("Trailers/") + trailer),
                 body.FindChild("Hitch")->WorldPose());
-    // Each as the others see him, with his gun, in one of the bodies.
-    const auto bodies = BuildArmedBodies(SceneObject::Create("Hunter").SetWorldPose(start.player));
+    // Each as the others see him, with his gun, in one of the bodies, and his name over him.
+    SceneObject& hunter = SceneObject::Create("Hunter").SetWorldPose(start.player);
+    const auto bodies = BuildArmedBodies(hunter);
     for (size_t shown = 0; shown < bodies.size(); ++shown)
       bodies[shown]->Object().SetActive(shown == static_cast<size_t>(i) % bodies.size());
+    SceneObject& tag =
+        Instantiate(Template{"NameTag", BuildNameTag}, tags)
+            .SetWorldPose({start.player.position + kUp * 2.3f, start.player.rotation});
+    hunters.push_back(hunter);
+    nameTags.push_back(tag);
   }
-  // From the head of the column, looking down it, and from its tail, looking on to the camp.
+  // From the head of the column, looking down it, and from its tail, looking on to the camp. The
+  // one who looks sees himself in first person only.
   const Pose head = starts.front().player, tail = starts[kFullRoom - 1].player;
-  for (const Pose& view : {Pose{head.position, head.rotation * Euler(0, 180, 0)}, tail}) {
+  const std::pair<int, Pose> views[] = {{0, {head.position, head.rotation * Euler(0, 180, 0)}},
+                                        {kFullRoom - 1, tail}};
+  for (const auto& [self, view] : views) {
+    for (int i = 0; i < kFullRoom; ++i) {
+      hunters[i]->SetActive(i != self);
+      nameTags[i]->SetActive(i != self);
+    }
     Find<PlayerController>()->Object().SetWorldPose(view);
     Step();
     Graphics::DrawNow();

@@ -220,16 +220,23 @@ void DrawHead(MeshBuilder& mesh, const CharacterLooks& looks) {
       .Mottle(0.07f);
 }
 
-void DrawCharacter(MeshBuilder& mesh, const CharacterLooks& looks) {
+void DrawCharacter(MeshBuilder& mesh, const CharacterLooks& looks,
+                   const std::optional<Dyes>& dyes) {
+  const auto dyed = [&](Color dye, const std::function<void()>& draw) {
+    if (!dyes) {
+      mesh.NextPart();
+      draw();
+      return;
+    }
+    mesh.Group(draw).Paint([dye](const MeshBuilder::Face& face) { return face.color * dye; });
+  };
   DrawHead(mesh, looks);
   looks.features(mesh, looks);
   Belt(mesh, looks.physique.waist);
   Wardrobe::BothLimbs(mesh, RightHand, [&](int hand) { Hand(mesh.Bone(hand), looks.skin); });
   Wardrobe::BothLimbs(mesh, RightShin, [&](int shin) { Boot(mesh, shin); });
-  mesh.NextPart();
-  Wardrobe::Jacket(mesh, looks.physique);
-  mesh.NextPart();
-  Wardrobe::Trousers(mesh, looks.physique);
+  dyed(dyes ? dyes->jacket : kWhite, [&] { Wardrobe::Jacket(mesh, looks.physique); });
+  dyed(dyes ? dyes->trousers : kWhite, [&] { Wardrobe::Trousers(mesh, looks.physique); });
 }
 
 }  // namespace tarvik

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "content/art/characters/character_models.h"
 #include "content/art/characters/wardrobe.h"
 
@@ -19,8 +21,15 @@ struct CharacterLooks {
 
 const CharacterLooks& LooksOf(CharacterKind kind);
 
-/// In three parts: what keeps its colours, the jacket and the trousers.
-void DrawCharacter(MeshBuilder& mesh, const CharacterLooks& looks);
+/// The colours that the jacket and the trousers are dyed.
+struct Dyes {
+  Color jacket, trousers;
+};
+
+/// In three parts: what keeps its colours, the jacket and the trousers. With `dyes` it is all one
+/// part, with those painted on.
+void DrawCharacter(MeshBuilder& mesh, const CharacterLooks& looks,
+                   const std::optional<Dyes>& dyes = {});
 /// The neck and head alone, with short hair.
 void DrawHead(MeshBuilder& mesh, const CharacterLooks& looks);
 

@@ -9,6 +9,7 @@
 #include "data/customization/customiztion_holder.h"
 #include "data/customization/zq_player_model.h"
 #include "platform/animation/animator.h"
+#include "platform/core/format.h"
 #include "platform/render/texture.h"
 #include "platform/scene/resources.h"
 
@@ -60,6 +61,22 @@ CustomizationGroup& AddHats(SceneObject& head) {
   return group;
 }
 
+/// From afar the dyes are painted on, so that the body takes one draw call.
+std::shared_ptr<Mesh> FarBody(const CharacterLooks& looks, const SkinnedRenderer& skin) {
+  const auto dye = [&](int part) {
+    const int slot = std::min(part, skin.MaterialCount() - 1);
+    return skin.SharedMaterial(slot)->GetColor(Material::kColor, kWhite);
+  };
+  const Dyes dyes{dye(1), dye(2)};
+  const std::string name =
+      Format("{0} {1} {2} {3} {4} {5} {6}", looks.name, dyes.jacket.r, dyes.jacket.g, dyes.jacket.b,
+             dyes.trousers.r, dyes.trousers.g, dyes.trousers.b);
+  // A hunter's limbs are thinner than what a car may lose, and yet make his outline.
+  constexpr float kSmallest = 0.05f;
+  return CachedFarMesh(
+      name, [&](MeshBuilder& mesh) { DrawCharacter(mesh, looks, dyes); }, kSmallest);
+}
+
 CustomizationGroup& AddDyes(Renderer& skin, int part, std::span<const Wardrobe::Dye> dyes) {
   auto& group = skin.Object().Add<MaterialCustomiztionGroup>();
   group.linkedRenderer = skin;
@@ -75,9 +92,9 @@ CharacterModel BuildCharacterModel(SceneObject& parent, CharacterKind kind) {
   SceneObject& body = parent.AddChild(looks.name);
   body.tag = "Default";
   const Bones bones = BuildBones(body);
-  const DrawMesh draw = [&](MeshBuilder& mesh) { DrawCharacter(mesh, looks); };
-  auto& skin = body.Add<SkinnedRenderer>(CachedMesh(looks.name, draw));
-  skin.farMesh = CachedFarMesh(looks.name, draw);
+  auto& skin = body.Add<SkinnedRenderer>(
+      CachedMesh(looks.name, [&](MeshBuilder& mesh) { DrawCharacter(mesh, looks); }));
+  skin.farMesh = [&looks](const SkinnedRenderer& near) { return FarBody(looks, near); };
   skin.farDistance = kFarLookDistance;
   skin.SetBones(bones);
 
