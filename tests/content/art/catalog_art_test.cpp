@@ -80,6 +80,31 @@ TEST_F(CatalogArt, EveryCharacterWearsEachItemOfItsGroups) {
   }
 }
 
+TEST_F(CatalogArt, AFarCharacterIsOnePartInTheDyesHeWears) {
+  for (const auto& character : CharacterSettings::Instance().characters) {
+    SceneObject& root = Instantiate(Resources::LoadTemplate("Models/Characters/" + character.id));
+    const zq_PlayerModel& model = root.GetInChildren<zq_PlayerModel>();
+    const SkinnedRenderer& skin = model.Object().Get<SkinnedRenderer>();
+    std::set<const Mesh*> looks;
+    size_t outfits = 0;
+    for (size_t group = 0; group < character.customizationGroups.size(); ++group) {
+      for (size_t item = 0; item < character.customizationGroups[group].customizations.size();
+           ++item) {
+        model.CustomiztionHolder->SetCustomization(group, item);
+        const std::shared_ptr<Mesh> far = skin.farMesh(skin);
+        EXPECT_EQ(far->PartCount(), 1);
+        EXPECT_LT(far->TriangleCount(), skin.mesh->TriangleCount() / 2);
+        looks.insert(far.get());
+        ++outfits;
+      }
+      model.CustomiztionHolder->SetCustomization(group, 0);
+    }
+    // Hats are models of their own; every other item dyes the body.
+    const size_t hats = character.customizationGroups[0].customizations.size();
+    EXPECT_EQ(looks.size(), outfits - hats - 1) << character.id;
+  }
+}
+
 TEST_F(CatalogArt, ACharacterFollowsItsAnimatorParameters) {
   const CharacterModel character = Make(BuildCharacterModel, CharacterKind::Ranger);
   const GunModel gun = Make(BuildGunModel, GunKind::BoltRifle, character.gunHolder);

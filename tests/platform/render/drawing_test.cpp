@@ -194,6 +194,29 @@ TEST_F(DrawingTest, AThingTakesItsFarLookBeyondItsDistanceFurtherWhenZoomedAndIn
   EXPECT_EQ(Graphics::Stats().triangles, triangles - 12);
 }
 
+TEST_F(DrawingTest, ASkinAsksForItsFarMeshBeyondItsDistance) {
+  MeshBuilder builder;
+  builder.Box(kZero, kOne);
+  builder.NextPart();
+  builder.Box(kUp, kOne);
+  SceneObject& body = SceneObject::Create("Body").SetPosition({0, 0, 10});
+  auto& skin = body.Add<SkinnedRenderer>(builder.Build(), Material::Unlit(kRed));
+  skin.SetMaterial(Material::Unlit(kGreen), 1);
+  skin.farDistance = 20;
+  int asked = 0;
+  skin.farMesh = [&](const SkinnedRenderer& near) {
+    ++asked;
+    return BoxMesh(Vec3(near.MaterialCount()));
+  };
+  Graphics::DrawNow();
+  EXPECT_EQ(Graphics::Stats().drawCalls, 2);
+  EXPECT_EQ(asked, 0);
+  body.SetPosition({0, 0, 30});
+  EXPECT_TRUE(Shows(At({0.9f, 0, 30}), kRed));  // the far box is two metres wide
+  EXPECT_EQ(Graphics::Stats().drawCalls, 1);
+  EXPECT_EQ(asked, 1);
+}
+
 TEST_F(DrawingTest, ASkinFollowsItsBonesOnTheScreenAndWhenBaked) {
   MeshBuilder builder;
   builder.Box(kZero, kOne);
