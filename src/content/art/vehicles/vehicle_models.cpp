@@ -139,7 +139,7 @@ Vec3 HitchOf(const CarDesign& design) { return {0, kHitchHeight, design.tail - 0
 
 void CarFittings(MeshBuilder& mesh, const CarDesign& design) {
   DrawLamps(mesh, {HeadLamp(design), ReverseLamp(design.vehicle)});
-  // The far look's glass is opaque.
+  // Behind the far look's opaque glass there is no cab to be seen.
   if (mesh.detail >= 1)
     Cockpit(mesh, design.seat, design.glasshouse.beltHalf - 0.03f, design.upholstery);
   const Vec3 ball = HitchOf(design), bend = ball - kUp * 0.09f;
