@@ -90,6 +90,10 @@ Bounds SkinnedRenderer::WorldBounds() const {
   return {center - reach, center + reach};
 }
 
+float SkinnedRenderer::Extent() const {
+  return mesh ? Length(mesh->LocalBounds().Size() * glm::abs(Object().Scale())) : 0;
+}
+
 void SkinnedRenderer::Submit(DrawQueue& queue) {
   if (!mesh) return;
   const bool isFar = farMesh && queue.IsFar(Object().Position(), farDistance);

@@ -41,6 +41,8 @@ class Renderer : public Component {
 
   /// Empty when there is nothing to draw.
   virtual Bounds WorldBounds() const = 0;
+  /// Metres across what it draws, by which it is left out when it would cover a pixel or two.
+  virtual float Extent() const { return Length(WorldBounds().Size()); }
   /// In the view of some camera at the end of the last frame.
   bool IsVisible() const { return visible; }
   /// Adds what it draws for one view.
@@ -98,6 +100,8 @@ class SkinnedRenderer : public Renderer {
 
   /// Roomy enough for any pose that keeps the body near its object.
   Bounds WorldBounds() const override;
+  /// That of the body at rest, which is about as large in any pose.
+  float Extent() const override;
   void Submit(DrawQueue& queue) override;
 
  private:

@@ -54,7 +54,7 @@ void Stage::Gather(DrawQueue& queue, float smallest) const {
     if (!IsInItsDetail(*renderer, queue)) continue;
     const Bounds bounds = renderer->WorldBounds();
     if (!view.Sees(bounds, layer)) continue;
-    if (Length(bounds.Size()) >= view.DistanceTo(bounds) * smallest) renderer->Submit(queue);
+    if (renderer->Extent() >= view.DistanceTo(bounds) * smallest) renderer->Submit(queue);
   }
 }
 
