@@ -17,9 +17,8 @@ class SkinnableRenderer : public Component {
   /// the secondary slots as they are.
   static void ApplySkin(SceneObject& model, const HuntingGunsSettings::GunSkin& skin);
 
-  /// The renderer's own copy, so that other guns keep their paint.
-  Material& material() const;
-  std::shared_ptr<Texture> SkinnedTexture() const { return material().GetTexture(textureName); }
+  std::shared_ptr<Texture> SkinnedTexture() const;
+  /// Guns in the same paint share a material, and so a draw call; the others keep theirs.
   void SetSkinnedTexture(std::shared_ptr<Texture> texture);
 };
 

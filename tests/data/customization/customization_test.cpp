@@ -48,16 +48,18 @@ TEST_F(CustomizationTest, ASkinPaintsOnlyThisGunAndSparesSlotsItHasNothingFor) {
   for (const char* name : {"wood", "steel", "camo"}) {
     Resources::Add<Texture>(name, [=] { return std::make_shared<Texture>(1, 1, kWhite, name); });
   }
-  SceneObject& gun = SceneObject::Create("Gun");
   const auto shared = Material::Lit();
-  const auto addPart = [&](const char* name) -> SkinnableRenderer& {
+  const auto addPart = [&](SceneObject& gun, const char* name) -> SkinnableRenderer& {
     SceneObject& part = gun.AddChild(name).SetActive(false);
     part.Add<MeshRenderer>(nullptr, shared);
     return part.Add<SkinnableRenderer>();
   };
-  SkinnableRenderer& stock = addPart("Stock");
-  SkinnableRenderer& barrel = addPart("Barrel");
+  SceneObject& gun = SceneObject::Create("Gun");
+  SkinnableRenderer& stock = addPart(gun, "Stock");
+  SkinnableRenderer& barrel = addPart(gun, "Barrel");
   barrel.secondary = true;
+  SceneObject& other = SceneObject::Create("OtherGun");
+  SkinnableRenderer& otherStock = addPart(other, "Stock");
 
   SkinnableRenderer::ApplySkin(
       gun, {.texture = {"wood"}, .secondary = true, .secondaryTexture = {"steel"}});
@@ -65,6 +67,16 @@ TEST_F(CustomizationTest, ASkinPaintsOnlyThisGunAndSparesSlotsItHasNothingFor) {
   EXPECT_EQ(stock.SkinnedTexture()->name, "camo");
   EXPECT_EQ(barrel.SkinnedTexture()->name, "steel");
   EXPECT_FALSE(shared->GetTexture(Material::kMainTexture));
+  EXPECT_FALSE(otherStock.SkinnedTexture());
+
+  // Guns in one paint share its material, and so are drawn together.
+  SkinnableRenderer::ApplySkin(other, {.texture = {"camo"}});
+  EXPECT_EQ(otherStock.SkinnedTexture()->name, "camo");
+  const auto materialOf = [](SkinnableRenderer& part) {
+    return part.Object().Get<Renderer>()->SharedMaterial();
+  };
+  EXPECT_EQ(materialOf(otherStock), materialOf(stock));
+  EXPECT_NE(materialOf(barrel), materialOf(stock));
 }
 
 TEST_F(CustomizationTest, BodiesAreFoundByIdAndTakeTheirTeamFromTheirTag) {

@@ -18,10 +18,12 @@ MeshRenderer& AddPart(SceneObject& gun, const GunDesign& design, std::string nam
   });
 }
 
-void MakeSkinnable(MeshRenderer& renderer, GunKind kind) {
-  const std::shared_ptr<Material> material = Material::Lit();
-  material->SetTexture(Material::kMainTexture, GunSkinTexture(kind, GunPaint::Factory));
-  renderer.SetMaterial(material);
+void MakeSkinnable(MeshRenderer& renderer, const GunDesign& design, GunKind kind) {
+  renderer.SetMaterial(Cached<Material>(design.name + "/Factory paint", [&] {
+    const std::shared_ptr<Material> material = Material::Lit();
+    material->SetTexture(Material::kMainTexture, GunSkinTexture(kind, GunPaint::Factory));
+    return material;
+  }));
   renderer.Object().Add<SkinnableRenderer>();
 }
 
@@ -31,9 +33,9 @@ GunModel BuildGunModel(SceneObject& parent, GunKind kind) {
   const GunDesign design = DesignOf(kind);
   SceneObject& gun = parent.AddChild("Gun");
   AddMesh(gun, design.name, design.metal);
-  MakeSkinnable(AddPart(gun, design, "Stock", kZero, design.furniture), kind);
+  MakeSkinnable(AddPart(gun, design, "Stock", kZero, design.furniture), design, kind);
   MeshRenderer& bolt = AddPart(gun, design, "Bolt", kUp * kBore, design.bolt);
-  if (design.skinnedBolt) MakeSkinnable(bolt, kind);
+  if (design.skinnedBolt) MakeSkinnable(bolt, design, kind);
   // The left hand lies under the fore-end with its palm up.
   const Pose leftHand{design.foreGrip + Vec3(-0.045f, -0.06f, -0.09f), Euler(-18, 35, 70)};
   return {
