@@ -16,6 +16,7 @@
 #include "platform/ui/controls/button.h"
 #include "platform/ui/text.h"
 #include "platform/vehicle/car_controller.h"
+#include "platform/vehicle/vehicle_settings.h"
 #include "support/fingers.h"
 #include "support/hunt_test.h"
 #include "vehicles/car/kova_enter_exit_car.h"
@@ -176,6 +177,25 @@ TEST_F(GameTest, ALayoutMovesTheButtonsAndOneBeyondTheListIsLeftAlone) {
   Tap(*this, hud->Object().FindDescendant("LeftFire"));
   EXPECT_EQ(Preferences::GetInt("fps_gui_settings", 0), 1);
   EXPECT_LT(hud->fireButton->Box().ScreenRect().x, Screen::Width() / 2);
+}
+
+using SteeringTest = EngineTest;
+
+TEST_F(SteeringTest, AModeIsStoredAndOnlyAKnownOneChangesTheSteering) {
+  Preferences::SetInt("car_gui_settings", 2);
+  CarGUISettings& panel = SceneObject::Create("Steering").Add<CarGUISettings>();
+  const VehicleSettings& steering = VehicleSettings::Instance();
+  EXPECT_TRUE(steering.steerByWheel && !steering.steerByTilt);
+  const struct {
+    int mode;
+    bool tilt, wheel;
+  } cases[] = {{0, true, false}, {5, true, false}, {1, false, false}, {2, false, true}};
+  for (const auto& [mode, tilt, wheel] : cases) {
+    panel.ApplySettings(mode);
+    EXPECT_EQ(Preferences::GetInt("car_gui_settings", -1), mode);
+    EXPECT_EQ(steering.steerByTilt, tilt) << mode;
+    EXPECT_EQ(steering.steerByWheel, wheel) << mode;
+  }
 }
 
 TEST_F(GameTest, AMarkerTellsTheDistanceAndWaitsAtTheSideOfWhatIsBehind) {
