@@ -78,6 +78,17 @@ TEST_F(PresentationTest, EveryEnablingDrawsAgainAndEmptyListsAreHarmless) {
     looks.emplace(text.Value(), renderer.SharedMaterial().get(), object.Child(0).IsActive());
   }
   EXPECT_EQ(looks.size(), 8u);
+
+  const std::shared_ptr<Material> own = Material::Lit();
+  const Text& bare = AddToScreen<Text>([&](Text& text) {
+    text.SetText("Before");
+    text.Object().Add<MeshRenderer>(nullptr, own);
+    text.Object().Add<RandomText>();
+    text.Object().Add<RandomMaterial>();
+    text.Object().Add<RandomSceneObject>();
+  });
+  EXPECT_EQ(bare.Value(), "");
+  EXPECT_EQ(bare.Object().Get<MeshRenderer>()->SharedMaterial(), own);
 }
 
 TEST_F(PresentationTest, TimersStartOverWhenEnabledAgain) {
