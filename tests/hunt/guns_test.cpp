@@ -1,8 +1,13 @@
+#include "content/game.h"
+#include "content/templates/character_templates.h"
+#include "data/customization/skinnable_renderer.h"
+#include "data/customization/zq_player_model.h"
 #include "data/save/player_info.h"
 #include "hunt/controls/mouse_controls.h"
 #include "hunt/events/global_events.h"
 #include "hunt/layers.h"
 #include "hunt/weapons/gun_handdle.h"
+#include "hunt/weapons/weapon_spawner.h"
 #include "platform/input/input_feed.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
@@ -52,6 +57,19 @@ TEST_F(GunTest, ARifleFiresOnceAPressAndNoSoonerThanItsRateAndStoresWhatIsLeft) 
   EXPECT_EQ(shots, 2);
 }
 
+TEST_F(GunTest, ABoltActionThrowsAShellForEachCartridgeButTheLastOfItsClip) {
+  BeginWith("bolt_rifle", 2);
+  int shells = 0;
+  Gun().sleeveTemplate = {"Shell", [&shells](SceneObject&) { ++shells; }};
+  Trigger(kFrame);
+  Simulate(1.5f);
+  EXPECT_EQ(shells, 1);
+  Trigger(kFrame);
+  Simulate(1.5f);
+  EXPECT_EQ(shots, 2);
+  EXPECT_EQ(shells, 1);
+}
+
 TEST_F(GunTest, AnAutomaticFiresWhileHeldReloadsByItselfAndRunsDry) {
   BeginWith("auto_rifle", 33);
   Trigger(1);
@@ -94,13 +112,43 @@ TEST_F(GunTest, TheScopeStepsThroughItsZoomsAndMeasuresTheRange) {
     EXPECT_EQ(scope.Object().IsActive(), view < 60);
     EXPECT_EQ(scope.distanceText->Value(), "INF");
   }
-  SceneObject::Create("Wall")
-      .SetPosition(kMiddle + kForward * 81.f)
-      .SetLayer(Layer::Scenery)
-      .Add<BoxCollider>(Vec3(20, 20, 1));
   hud->OnZoomPressed();
-  Simulate(1.1f);
-  EXPECT_EQ(scope.distanceText->Value(), "80m");
+  for (const auto& [away, reading] : {std::pair{81.f, "80m"}, {1501.f, "1.5km"}}) {
+    SceneObject& wall =
+        SceneObject::Create("Wall").SetPosition(kMiddle + kForward * away).SetLayer(Layer::Scenery);
+    wall.Add<BoxCollider>(Vec3(20, 20, 1));
+    Simulate(1.1f);
+    EXPECT_EQ(scope.distanceText->Value(), reading) << away;
+    wall.Destroy();
+  }
+}
+
+struct WeaponModelTest : EngineTest {
+  WeaponModelTest() { RegisterGame(); }
+};
+
+TEST_F(WeaponModelTest, AHeldGunWearsTheSkinAskedForOrElseItsFirst) {
+  const HuntingGunsSettings::GunState& shotgun =
+      *HuntingGunsSettings::Instance().FindById("shotgun");
+  ASSERT_EQ(shotgun.skins.size(), 3u);
+  WeaponSpawner& spawner =
+      BuildArmedBodies(SceneObject::Create("Bodies")).front()->Object().Get<WeaponSpawner>();
+  const struct { int asked, shown; } cases[] = {{2, 2}, {3, 0}, {1, 1}, {-1, 0}};
+  for (const auto& [asked, shown] : cases) {
+    spawner.DestroyGuns();
+    Step();
+    const Ref<SceneObject> model = spawner.SpawnWeapon(shotgun.id, asked);
+    ASSERT_TRUE(model);
+    int painted = 0;
+    for (const SkinnableRenderer& slot : model->GetAllInChildren<SkinnableRenderer>()) {
+      if (slot.secondary) continue;
+      EXPECT_EQ(slot.SkinnedTexture(), shotgun.skins[shown].texture.Load()) << asked;
+      ++painted;
+    }
+    EXPECT_GT(painted, 0);
+    EXPECT_EQ(TakeLog(spawner.Object().name + " has wrong skin ID"), asked != shown) << asked;
+  }
+  EXPECT_EQ(spawner.parent->GetAllInChildren<ThirdPersonWeapon>().size(), 1u);
 }
 
 }  // namespace
