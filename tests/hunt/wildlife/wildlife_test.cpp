@@ -8,6 +8,7 @@
 #include "hunt/wildlife/animal_spawner.h"
 #include "hunt/wildlife/animal_zones.h"
 #include "hunt/wildlife/attack_entity.h"
+#include "hunt/wildlife/herd_animal.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "support/meadow_test.h"
@@ -149,6 +150,18 @@ TEST_F(WildlifeTest, APackChargesTogetherBitesOnceASecondAndGivesUpWhenThePreyIs
   scout.ChangeStage(ATTACK_RUN);  // rallies a herd of which one is gone
   scarecrow.Object().SetActive(false);
   EXPECT_TRUE(Reaches(scout, WALK, 0.1f));
+}
+
+TEST_F(WildlifeTest, AStrayMakesForTheFirstOfItsKindAndOtherwiseRoams) {
+  Release("Boar", {0, 0, 30});
+  const SceneObject& leader = Release("Deer").Object();
+  for (const auto& [away, follows] : {std::pair{30.f, true}, {10.f, false}}) {
+    HerdAnimal& stray = Release("Deer", {away, 0, 0}).Object().Get<HerdAnimal>();
+    stray.herdRadius = 20;
+    stray.ChangeStage(WALK);
+    EXPECT_EQ(stray.targetPosition == leader.Position(), follows) << away;
+    stray.Object().SetActive(false);
+  }
 }
 
 TEST_F(WildlifeTest, AFoxPassesOverADeerAndKillsAndEatsAHare) {
