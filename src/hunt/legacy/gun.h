@@ -58,6 +58,8 @@ class Gun : public GunBehaviour {
 
   void Shoot();
   void Reload();
+  /// The gun's visibility is left to the frame, which hides it while zooming only when
+  /// `HideGunWhileZooming` is set; shown only while zooming, it would vanish from the hands.
   void Zoom() { Zooming = !Zooming; }
   /// Only while it is zooming.
   void Zoom(bool z) { Zooming = Zooming && z; }
