@@ -206,7 +206,10 @@ void AdsManagerV2::OnOmbrelAdsShowClick(const std::string& placementId) {
 
 void AdsManagerV2::OnOmbrelAdsShowComplete(const std::string& placementId, AdEnding ending) {
   Log::Info("OnOmbrelAdsShowComplete: [{0}]: {1}", NameOf(ending), placementId);
-  if (placementId != Settings().ombrelAdsZone && ending == AdEnding::Completed) RewardUser();
+  const bool rewarded = placementId == Settings().ombrelAdsZoneV4VC;
+  // The service may report a placement that this game never loads; it is none of ours.
+  if (!rewarded && placementId != Settings().ombrelAdsZone) return;
+  if (rewarded && ending == AdEnding::Completed) RewardUser();
   ombrelAds.Load(placementId);
 }
 

@@ -86,6 +86,21 @@ TEST_F(AdsTest, OnEitherNetworkOnlyAWholeVideoPaysAndOnlyItsOwnReward) {
   }
 }
 
+TEST_F(AdsTest, OnlyTheRewardedPlacementPaysAndOnlyForAWholeVideo) {
+  Begin();
+  int paid = 0;
+  ASSERT_TRUE(ads->ShowRewardedVideoWithCallback(OmbrelAds, [&] { ++paid; }));
+  PlacementListener& service = *ads;
+  for (const auto& [placement, ending, payments] : {std::tuple{"elsewhere", AdEnding::Completed, 0},
+                                                    {"video", AdEnding::Completed, 0},
+                                                    {"rewardedVideo", AdEnding::Skipped, 0},
+                                                    {"rewardedVideo", AdEnding::Completed, 1},
+                                                    {"rewardedVideo", AdEnding::Completed, 1}}) {
+    service.OnOmbrelAdsShowComplete(placement, ending);
+    EXPECT_EQ(paid, payments) << placement;
+  }
+}
+
 TEST_F(AdsTest, AStoreWithoutTheFirstNetworkFallsBackOnTheSecond) {
   Begin(R"(, "market": "Amazon", "appLinkGP": "a", "appLinkAmazon": "b")");
   EXPECT_EQ(AdsSettingsV2::Instance().AppMarketURL(), "b");
