@@ -246,5 +246,25 @@ TEST_F(GarageTest, ADragTurnsTheCameraAndHoldsItForFiveSeconds) {
   EXPECT_GT(turnIn([&] { Simulate(2); }), 2);
 }
 
+TEST_F(GarageTest, AfterLongCirclingTheCameraSwingsToAPageTheShortWay) {
+  const auto yawOnPage = [&](float circling, float* turned) {
+    Enter();
+    Simulate(circling);
+    const SceneObject& eye = Find<MouseOrbitImproved>()->Object();
+    Tap(*this, At("Dock/Hunters"));
+    for (int frame = 0; frame < 180; ++frame) {
+      const float yaw = eye.EulerAngles().y;
+      Step();
+      *turned += std::abs(DeltaAngle(yaw, eye.EulerAngles().y));
+    }
+    return eye.EulerAngles().y;
+  };
+  float soon = 0, late = 0;
+  const float framed = yawOnPage(0, &soon);
+  // By then it has circled more than a whole turn.
+  EXPECT_NEAR(DeltaAngle(framed, yawOnPage(120, &late)), 0, 0.5f);
+  EXPECT_LT(late, 200);
+}
+
 }  // namespace
 }  // namespace tarvik
