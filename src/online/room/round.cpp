@@ -1,5 +1,6 @@
 #include "online/room/round.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "hunt/events/global_events.h"
@@ -60,11 +61,14 @@ void zq_RoundTime::OnPhysicsStep() {
 }
 
 void zq_RoundTime::Tick() {
-  CurrentTime = Clamp(*m_Reference - static_cast<float>(Net().NetworkTime()) + RoundDuration, 0,
-                      RoundDuration);
-  if (CurrentTime < RoundDuration / 2.f && !std::exchange(isRoomClosed, true))
-    zq_PhotonHelper::SetRoomActive(false);
-  if (CurrentTime > 0) return;
+  const float left = *m_Reference - static_cast<float>(Net().NetworkTime()) + RoundDuration;
+  if (left > 0) {
+    CurrentTime = std::min(left, static_cast<float>(RoundDuration));
+    if (CurrentTime < RoundDuration / 2.f && !std::exchange(isRoomClosed, true))
+      zq_PhotonHelper::SetRoomActive(false);
+    return;
+  }
+  // A round that is over for a young level may be one that has not begun: the room stays open.
   if (Time::Now() - levelStart > kSettlingTime) {
     EndRound();
     zq_OnlineController::Instance()->TimeGameOver();
@@ -74,6 +78,8 @@ void zq_RoundTime::Tick() {
 }
 
 void zq_RoundTime::EndRound() {
+  CurrentTime = 0;
+  zq_PhotonHelper::SetRoomActive(false);
   isFinish = true;
   for (CarController& car : FindAll<CarController>()) car.KillEngine();
   for (CapsuleController& walker : FindAll<CapsuleController>()) walker.SetEnabled(false);

@@ -177,6 +177,20 @@ TEST_F(OnlineRound, WithoutAStartTimeTheClockWaitsForOne) {
   EXPECT_FALSE(bob->CurrentRoom()->isOpen || bob->CurrentRoom()->isVisible);
 }
 
+TEST_F(OnlineRound, AYoungLevelThatFindsTheRoundOverWaitsForTheNextWithTheRoomOpen) {
+  roundSeconds = 5;
+  const Peer bob = Host("Bob");
+  bob->SetRoomProperties({{Properties::kStartTimeKey, 0.f}});
+  Simulate(6);
+  Begin();
+  EXPECT_FALSE(Shown("RoundEnd"));
+  EXPECT_TRUE(bob->CurrentRoom()->isOpen && bob->CurrentRoom()->isVisible);
+
+  ASSERT_TRUE(StepUntil([] { return Shown("RoundEnd").has_value(); }, 5));
+  Settle();
+  EXPECT_FALSE(bob->CurrentRoom()->isOpen || bob->CurrentRoom()->isVisible);
+}
+
 TEST_F(OnlineRound, TheRoundPaysOnceByTheSumOfTheUnloads) {
   roundSeconds = 12;
   Begin();
