@@ -213,8 +213,8 @@ void zq_OnlineController::TimeGameOver() {
   Find<MatchEndUI>()->ShowResult(Properties::GetScores(Net().LocalPlayer()), index + 1, reward);
 }
 
+// Also outside a room: the flag goes with him into the next one.
 void zq_OnlineController::OnApplicationPause(bool pause) {
-  if (!Net().InRoom()) return;
   Properties::SetPaused(Net().LocalPlayer(), pause);
   if (pause && IsMaster()) {
     std::vector<RoomPlayerPtr> others = AllPlayerList();

@@ -100,6 +100,21 @@ TEST_F(OnlineRound, APausingMasterHandsOverToSomebodyWhoPlays) {
   EXPECT_TRUE(Properties::IsPaused(cat->FindPlayer(1)));
 }
 
+TEST_F(OnlineRound, OneWhoLostTheRoomWhileAwayIsNotPausedInTheNext) {
+  Begin();
+  InputFeed::Pause(true);
+  Settle();
+  // The server gives up on a program that stays in the background.
+  Net().Disconnect();
+  InputFeed::Pause(false);
+  EXPECT_FALSE(Properties::IsPaused(Net().LocalPlayer()));
+
+  const Peer bob = Host("Bob");
+  Load();
+  ASSERT_TRUE(StepUntil([] { return static_cast<bool>(Online().m_Player); }, 20));
+  EXPECT_FALSE(Properties::IsPaused(bob->FindPlayer(Net().LocalPlayer()->actor)));
+}
+
 TEST_F(OnlineRound, TheDeadComeBackAfterTenSecondsWithANewCar) {
   Begin();
   const Peer bob = Admit("Bob");
