@@ -1,3 +1,5 @@
+#include "content/templates/network_player_template.h"
+#include "data/app/app_info.h"
 #include "data/customization/zq_player_model.h"
 #include "hunt/weapons/gun_handdle.h"
 #include "hunt/weapons/weapon_spawner.h"
@@ -21,6 +23,32 @@ TEST_F(NetworkPlayer, EachCopyHasItsOwnersBodyAndOneGun) {
   EXPECT_EQ(bob.Body().GetInChildren<zq_PlayerModel>()->id, "tracker");
   EXPECT_EQ(bob.Body().GetAllInChildren<zq_PlayerModel>().size(), 1);
   EXPECT_EQ(bob.Body().GetAllInChildren<ThirdPersonWeapon>(Inactive::Include).size(), 1);
+}
+
+TEST_F(NetworkPlayer, ACopyStartsWithItsOwnersPauseAndHeedsOnlyHis) {
+  namespace Properties = zq_PhotonExtensions;
+  Begin();
+  const Peer cat = Admit("Cat");
+  ScriptedPlayer& bob = ConnectPlayer("Bob", VersionUtil::VersionWithotPatch());
+  bob.SetLocalProperties({{Properties::kModelNumber, "tracker"},
+                          {Properties::kGunID, "shotgun"},
+                          {Properties::kIsPaused, true}});
+  bob.JoinRandomRoom();
+  Settle();
+  const int body = bob.Spawn(kNetworkPlayer, {kMiddle});
+  Settle();
+  const HumanPlayer& copy = Net().FindView(body)->Object().Get<HumanPlayer>();
+  EXPECT_TRUE(copy.IsPaused && !copy.IsLocal);
+  EXPECT_EQ(copy.Object().tag, "NetworkPlayer");
+  EXPECT_TRUE(Ann().Object().Get<HumanPlayer>()->IsLocal);
+  EXPECT_EQ(Ann().Object().tag, "Player");
+
+  cat->SetLocalProperties({{Properties::kIsPaused, false}});
+  Settle();
+  EXPECT_TRUE(copy.IsPaused);
+  bob.SetLocalProperties({{Properties::kIsPaused, false}});
+  Settle();
+  EXPECT_FALSE(copy.IsPaused);
 }
 
 TEST_F(NetworkPlayer, ACopyStaysWhereItWasMadeAndThenFollowsItsStream) {
