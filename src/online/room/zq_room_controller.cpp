@@ -21,6 +21,8 @@ void zq_RoomController::OnEnable() {
   hub.OnPlayerLeft.Add(this, &zq_RoomController::UpdatePlayerList);
   hub.OnJoined.Add(this, &zq_RoomController::UpdatePlayerList);
   hub.PlayerPropertiesUpdate.Add(this, &zq_RoomController::UpdateScores);
+  // A level that a lobby loads in its room hears no join.
+  if (Net().InRoom()) UpdatePlayerList();
 }
 
 void zq_RoomController::OnDisable() {

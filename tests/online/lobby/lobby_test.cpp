@@ -8,6 +8,7 @@
 #include "online/network/zq_photon_extensions.h"
 #include "online/remote_calls.h"
 #include "online/room/zq_online_controller.h"
+#include "online/room/zq_room_controller.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/scenes.h"
 #include "support/fingers.h"
@@ -237,6 +238,7 @@ TEST_F(LobbyHuntTest, AHuntEnteredThroughTheLobbySpawnsItsHunterInTheLobbysRoom)
   ASSERT_TRUE(StepUntil([] { return zq_OnlineController::Instance() && Online().m_Player; }, 20));
   EXPECT_EQ(Net().CurrentRoom()->name, kRoomName);
   EXPECT_FALSE(Shown("Connecting"));
+  EXPECT_EQ(zq_RoomController::Instance()->GetPlayers().size(), 2u) << "the scores list both";
 
   // Bob sees her and is asked for her car, as when she comes from the garage.
   Settle();
