@@ -13,7 +13,7 @@
 namespace tarvik {
 namespace {
 
-/// The share of its way that a copy covers in a frame.
+/// The share of its turn that a copy makes in a frame.
 constexpr float kExpectedTime = 1.f / RoomClient::kStreamRate;
 
 }  // namespace
@@ -23,7 +23,7 @@ void zq_PlayerSync::OnCreate() {
   m_PlayerAnimation = Object().GetInChildren<zq_PlayerAnimator>(Inactive::Include);
   playerCar = Object().Get<zq_PlayerCar>();
   motor = Object().Get<CharacterMotor>();
-  m_StoredPosition = m_NetworkPosition = Object().Position();
+  place.m_StoredPosition = place.m_NetworkPosition = Object().Position();
   HeadPos = HeatTarget->Position();
   View()->Observe(*this);
   ListenToOwner();
@@ -64,19 +64,16 @@ void zq_PlayerSync::OnDeath() {
 }
 
 void zq_PlayerSync::OnWriteStream(StreamWriter& stream) {
-  const Vec3 position = Object().Position();
   const Ref<SceneObject> seated = playerCar->LookPoint();
   const SceneObject& look = seated ? seated : HeatTarget;
   const bool walks = motor && motor->IsActiveAndEnabled();
-  stream.Write(position, position - std::exchange(m_StoredPosition, position), look.Position(),
-               look.Rotation(), walks ? motor->Velocity : kZero);
+  place.Write(stream, Object().Position());
+  stream.Write(look.Position(), look.Rotation(), walks ? motor->Velocity : kZero);
 }
 
 void zq_PlayerSync::OnReadStream(StreamReader& stream, const MessageInfo& info) {
-  Vec3 m_Direction;
-  stream.Read(m_NetworkPosition, m_Direction, HeadPos, HeadRot, NetVel);
-  m_NetworkPosition += m_Direction * Clamp01(std::abs(Net().NetworkTime() - info.sentTime));
-  m_Distance = Distance(Object().Position(), m_NetworkPosition);
+  place.Read(stream, info, Object().Position());
+  stream.Read(HeadPos, HeadRot, NetVel);
 }
 
 void zq_PlayerSync::OnFrame() {
@@ -97,7 +94,7 @@ void zq_PlayerSync::FollowOwner() {
   const Vec3 look = Lerp(HeatTarget->Position(), HeadPos, Time::Delta() * SmoothingDelay);
   m_PlayerAnimation->velocity = NetVel;
   const bool walking = !playerCar->IsPlayerInsideVehicle() && !player->IsDead;
-  if (walking) Walk();
+  if (walking) Walk(look);
   HeatTarget->SetWorldPose({look, HeadRot});
 
   const bool audible = walking && Length(Horizontal(NetVel)) > 0.1f;
@@ -105,12 +102,11 @@ void zq_PlayerSync::FollowOwner() {
   if (const RoomPlayerPtr owner = View()->Owner()) Object().name = owner->nickname;
 }
 
-void zq_PlayerSync::Walk() {
+void zq_PlayerSync::Walk(Vec3 look) {
   SceneObject& body = Object();
-  Vec3 position = MoveTowards(body.Position(), m_NetworkPosition, m_Distance * kExpectedTime);
-  position.y = m_NetworkPosition.y;
-  const Quat facing =
-      LookRotation(Horizontal(HeatTarget->Position() - position), kUp, body.Rotation());
+  Vec3 position = place.Follow(body.Position());
+  position.y = place.m_NetworkPosition.y;
+  const Quat facing = LookRotation(Horizontal(look - position), kUp, body.Rotation());
   body.SetWorldPose({position, Slerp(body.Rotation(), facing, kExpectedTime)});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "online/network/streamed_position.h"
 #include "online/network/zq_photon_helper.h"
 
 namespace tarvik {
@@ -37,14 +38,12 @@ class zq_PlayerSync : public zq_PhotonHelper {
   void ListenToOwner();
   void OnDeath();
   void FollowOwner();
-  void Walk();
+  void Walk(Vec3 look);
 
   Ref<CharacterMotor> motor;
   Ref<zq_PlayerAnimator> m_PlayerAnimation;
   Ref<zq_PlayerCar> playerCar;
-  Vec3 m_StoredPosition = kZero;  ///< at the last write
-  Vec3 m_NetworkPosition = kZero;
-  float m_Distance = 0;  ///< metres from there, at the last read
+  StreamedPosition place;
   Vec3 HeadPos = kZero;
   Quat HeadRot = kIdentity;
   Vec3 NetVel = kZero;

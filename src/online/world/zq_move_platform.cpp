@@ -1,8 +1,5 @@
 #include "online/world/zq_move_platform.h"
 
-#include <cmath>
-#include <utility>
-
 #include "online/network/zq_photon_callbacks.h"
 #include "online/walker/zq_player_movement.h"
 #include "platform/core/log.h"
@@ -18,7 +15,7 @@ constexpr float kArrived = 0.02f;  ///< metres
 
 void zq_MovePlatform::OnCreate() {
   if (Sync) Object().GetOrAdd<NetworkView>().Observe(*this);
-  m_StoredPosition = Object().Position();
+  place.m_StoredPosition = Object().Position();
 }
 
 void zq_MovePlatform::OnEnable() {
@@ -44,11 +41,10 @@ void zq_MovePlatform::OnFrame() {
   // Asked in every frame, since a level is loaded before its room has been joined.
   if (!IsDrivenHere()) {
     StopRoutine(travel);
-    Object().SetPosition(
-        MoveTowards(Object().Position(), m_NetworkPosition, m_Distance / RoomClient::kStreamRate));
+    Object().SetPosition(place.Follow(Object().Position()));
   } else if (!travel.IsRunning()) {
-    m_Distance = 0;
-    m_StoredPosition = Object().Position();
+    place.m_Distance = 0;
+    place.m_StoredPosition = Object().Position();
     travel = StartRoutine(Travel());
   }
 }
@@ -84,16 +80,11 @@ void zq_MovePlatform::OnMasterChanged(RoomPlayerPtr newMaster) {
 }
 
 void zq_MovePlatform::OnWriteStream(StreamWriter& stream) {
-  const Vec3 position = Object().Position();
-  stream.Write(position, position - std::exchange(m_StoredPosition, position));
+  place.Write(stream, Object().Position());
 }
 
 void zq_MovePlatform::OnReadStream(StreamReader& stream, const MessageInfo& info) {
-  const Vec3 position = stream.Next<Vec3>();
-  const Vec3 m_Direction = stream.Next<Vec3>();
-  const float lag = Clamp01(std::abs(Net().NetworkTime() - info.sentTime));
-  m_NetworkPosition = position + m_Direction * lag;
-  m_Distance = Distance(Object().Position(), m_NetworkPosition);
+  place.Read(stream, info, Object().Position());
 }
 
 void zq_MovePlatform::OnTriggerEnter(Collider& other) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "online/network/streamed_position.h"
 #include "online/network/zq_photon_helper.h"
 
 namespace tarvik {
@@ -44,9 +45,7 @@ class zq_MovePlatform : public zq_PhotonHelper {
   bool force = false;  ///< a new master drives it before the room has made it his
   bool isForward = true;
   Ref<SceneObject> CurrentLocalPlayer;
-  Vec3 m_NetworkPosition = kZero;
-  Vec3 m_StoredPosition = kZero;  ///< at the last write
-  float m_Distance = 0;           ///< metres to go, at the last read
+  StreamedPosition place;
 };
 
 }  // namespace tarvik
