@@ -1,11 +1,14 @@
 #include "content/templates/network_player_template.h"
 #include "data/app/app_info.h"
 #include "data/customization/zq_player_model.h"
+#include "hunt/events/event_manager.h"
 #include "hunt/weapons/gun_handdle.h"
 #include "hunt/weapons/weapon_spawner.h"
 #include "online/players/player_damage.h"
 #include "online/players/zq_player_animator.h"
+#include "online/players/zq_player_sync.h"
 #include "platform/animation/animator.h"
+#include "platform/render/light.h"
 #include "platform/scene/resources.h"
 #include "platform/ui/text.h"
 #include "support/online_hunt_test.h"
@@ -84,6 +87,55 @@ TEST_F(NetworkPlayer, ShotsAreSharedAndOnlyTheOwnerCanRaiseOrFellABody) {
   bob->Call(bob.body, Calls::OnDeath, CallTarget::Others);
   Settle();
   EXPECT_TRUE(animator.GetBool("IsDead"));
+}
+
+TEST_F(NetworkPlayer, AFlashlightIsLitForLaterComersAndDarkWhileItsOwnerSits) {
+  Begin();
+  const Peer bob = Admit("Bob");
+  Online().FlashlightState(true);
+  const Peer cat = Admit("Cat");
+  ASSERT_TRUE(StepUntil([&] { return !cat->Heard(Calls::OnFlashlightStateChange).empty(); }));
+  EXPECT_EQ(cat->Heard(Calls::OnFlashlightStateChange), std::vector{std::tuple(true)});
+
+  const Light& lamp = bob.Body().Get<zq_PlayerSync>()->flashLight;
+  bob->Call(bob.body, Calls::OnFlashlightStateChange, CallTarget::AllBuffered, true);
+  Simulate(1);
+  EXPECT_NEAR(lamp.intensity, 8, 0.01f);
+  const int car = CarOf(1)->View()->ViewId();
+  for (const bool seated : {true, false}) {
+    bob->Call(bob.body, Calls::NetworkCarEvent, CallTarget::Others, seated, car, true);
+    Simulate(1);
+    EXPECT_EQ(lamp.IsEnabled(), !seated);
+    EXPECT_NEAR(lamp.intensity, seated ? 0 : 8, 0.01f);
+  }
+}
+
+TEST_F(NetworkPlayer, ADeathSaysWhetherACarDidItAndAKillCountsOnlyForTheOneNamed) {
+  using Drumo::OnlineAction::DamageType;
+  Begin();
+  std::vector<bool> deaths;
+  int kills = 0;
+  EventManager::onLocalPlayerDeath.Add(Game(), [&](bool byCar) { deaths.push_back(byCar); });
+  EventManager::onKillRemote.Add(Game(), [&] { ++kills; });
+  const Peer bob = Admit("Bob"), cat = Admit("Cat"), dan = Admit("Dan");
+  for (const DamageType kind : {DamageType::Car, DamageType::Gun}) {
+    const Ref<zq_PlayerDamage> ann = Ann().Object().Get<zq_PlayerDamage>();
+    bob->Call(ann->View()->ViewId(), Calls::RpcDoDamage, CallTarget::AllBuffered, 100,
+              static_cast<uint8_t>(kind), bob.Actor());
+    ASSERT_TRUE(StepUntil([&] { return !ann; }));
+    Settle();
+  }
+  EXPECT_EQ(deaths, (std::vector{true, false}));
+  EXPECT_EQ(kills, 0);
+
+  const int me = Net().LocalPlayer()->actor;
+  for (const auto& [victim, damager, credited] :
+       {std::tuple(bob, -1, 0), {cat, bob.Actor(), 0}, {dan, me, 1}}) {
+    const int damage = victim.Body().Get<zq_PlayerDamage>()->View()->ViewId();
+    cat->Call(damage, Calls::RpcDoDamage, CallTarget::AllBuffered, 100, 2, damager);
+    Settle();
+    EXPECT_EQ(kills, credited);
+  }
 }
 
 TEST_F(NetworkPlayer, ATagGrowsWithDistanceAndHidesFarAway) {
