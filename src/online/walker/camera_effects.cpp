@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "hunt/events/event_manager.h"
 #include "online/network/zq_coop_utils.h"
 #include "online/walker/zq_player_movement.h"
 #include "platform/audio/audio_source.h"
@@ -20,6 +21,12 @@ constexpr float kPlainFieldOfView = 60;  ///< degrees
 constexpr float kSpringTravel = 0.3f;
 
 }  // namespace
+
+void zq_MouseLook::OnCreate() {
+  EventManager::onLocalPlayerDeath.Add(this, &zq_MouseLook::OnLocalDeath);
+}
+
+void zq_MouseLook::OnDestroy() { EventManager::onLocalPlayerDeath.RemoveAll(this); }
 
 void zq_MouseLook::OnStart() {
   if (const auto body = Object().Get<Rigidbody>()) body->FreezeRotation();

@@ -24,10 +24,13 @@ class zq_MouseLook : public Component {
   float minimumY = -60, maximumY = 60;
   float offsetY = 0;  ///< a kick, added to the pitch once
 
+  /// The local player's death stops it by itself.
   void OnLocalDeath() { isDeath = true; }
   void GetCurrentCamera();
 
  private:
+  void OnCreate() override;
+  void OnDestroy() override;
   void OnStart() override;
   void OnFrame() override;
 

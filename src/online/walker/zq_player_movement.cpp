@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "hunt/events/event_manager.h"
 #include "online/network/zq_coop_utils.h"
 #include "online/players/player_damage.h"
 #include "platform/audio/audio_source.h"
@@ -36,7 +37,13 @@ std::shared_ptr<AudioClip> zq_FootstepInfo::Draw() const {
   return StepsSound.empty() ? nullptr : StepsSound[Random().Int(0, StepsSound.size())];
 }
 
-void zq_PlayerMovement::OnCreate() { controller = Object().Get<CapsuleController>(); }
+void zq_PlayerMovement::OnCreate() {
+  controller = Object().Get<CapsuleController>();
+  // Also while a seat has switched it off.
+  if (IsLocalPlayer()) EventManager::onLocalPlayerDeath.Add(this, &zq_PlayerMovement::OnLocalDeath);
+}
+
+void zq_PlayerMovement::OnDestroy() { EventManager::onLocalPlayerDeath.RemoveAll(this); }
 
 void zq_PlayerMovement::OnStart() {
   if (!IsLocalPlayer()) return SetEnabled(false);

@@ -86,6 +86,7 @@ class zq_PlayerMovement : public zq_PhotonHelper {
   void OffLadder(const SceneObject& ladderMovement);
   void JumpOffLadder();
   void OnLocalVehicleEvent(bool enter) { OnVehicle = enter; }
+  /// From then on it does nothing. The owner's copy hears of his death by itself.
   void OnLocalDeath();
   void OnRoundEnd() { SetEnabled(false); }
   void FallingDamageAlert(float fallDistance);
@@ -99,6 +100,7 @@ class zq_PlayerMovement : public zq_PhotonHelper {
   void OnCreate() override;
   void OnStart() override;
   void OnDisable() override;
+  void OnDestroy() override;
   void OnFrame() override;
   void MoveOnGround(Vec2 keys);
   void Land();

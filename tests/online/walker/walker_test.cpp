@@ -6,6 +6,7 @@
 #include "online/remote_calls.h"
 #include "platform/audio/audio.h"
 #include "platform/input/input.h"
+#include "platform/input/input_feed.h"
 #include "platform/physics/capsule_controller.h"
 #include "support/fingers.h"
 #include "support/physics_test.h"
@@ -145,10 +146,16 @@ TEST_F(WalkerTest, HangsOnALadderIsLiftedByAForceAndStopsAtDeath) {
   Simulate(1);
   EXPECT_NEAR(ann->Position().y, 6, 0.15f);
 
-  walker->OnLocalDeath();
-  const Vec3 place = ann->Position();
-  Pace({Key::W});
-  EXPECT_TRUE(Near(ann->Position(), place));
+  // A death in the room stops her legs and her look, though the seconds until she is back run on.
+  ann->Get<zq_PlayerDamage>()->Kill();
+  Step();
+  const Pose before = ann->WorldPose();
+  Pace({Key::W, Key::C});
+  InputFeed::MouseMove({100, 100}, {40, 0});
+  Step();
+  EXPECT_TRUE(Near(ann->Position(), before.position));
+  EXPECT_EQ(ann->Rotation(), before.rotation);
+  EXPECT_EQ(walker->m_PlayerState, PlayerState::Stand);
 }
 
 TEST_F(WalkerTest, StepsSoundOfTheSurfaceAndACopyOnlyFollowsItsStream) {
