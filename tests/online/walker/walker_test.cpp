@@ -103,8 +103,12 @@ TEST_F(WalkerTest, ALongFallHurtsAndTheRoomHearsOfIt) {
   }
   Settle();
   EXPECT_EQ(ann->Get<zq_PlayerDamage>()->health, 100 - 27);
-  EXPECT_EQ(bob.Heard(Calls::RpcDoDamage),
-            (std::vector<std::tuple<int, uint8_t, int>>{{27, 0, -1}}));
+  const std::vector<std::tuple<int, uint8_t, int>> fall{{27, 0, -1}};
+  EXPECT_EQ(bob.Heard(Calls::RpcDoDamage), fall);
+  // One who comes later counts her health alike.
+  ScriptedPlayer& cat = AddPlayer("Cat");
+  ASSERT_TRUE(StepUntil([&] { return !cat.Heard(Calls::RpcDoDamage).empty(); }));
+  EXPECT_EQ(cat.Heard(Calls::RpcDoDamage), fall);
 }
 
 TEST_F(WalkerTest, SlidesOffASteepSlopeAndPushesWhatIsLooseButNoVehicle) {
