@@ -31,7 +31,6 @@ class ChaseCamera : public Component {
   void SetCar(Ref<CarController> newCar);
   Ref<CarController> Car() const { return car; }
   void ChangeCamera();
-  View CurrentView() const { return view; }
   /// Looks round the car by that many degrees to the right. Driving brings the view back.
   void Swivel(float degrees);
 
