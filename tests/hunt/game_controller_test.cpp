@@ -4,6 +4,7 @@
 #include "hunt/cameras/camera_target.h"
 #include "hunt/events/global_events.h"
 #include "hunt/hud/control_settings.h"
+#include "hunt/hud/game_ui_holder.h"
 #include "hunt/player/character_motor.h"
 #include "hunt/player/fps_controller.h"
 #include "hunt/statistics/session_stats.h"
@@ -216,6 +217,25 @@ TEST_F(GameTest, AMarkerTellsTheDistanceAndWaitsAtTheSideOfWhatIsBehind) {
     // At a side it keeps clear of the buttons there.
     EXPECT_NEAR(marker.Object().Position().x, Screen::Width() * (1 + side) / 2,
                 side == 0 ? 2 : Screen::Width() / 6);
+  }
+}
+
+TEST_F(GameTest, WhileTheSettingsAreOpenTheStickIsDeadAndTheOverlayIsHidden) {
+  Begin();
+  const SceneObject& overlay = Find<GameUIHolder>()->disableObjects.at(0);
+  FPSGUISettings& settings = hud->Object().Get<FPSGUISettings>();
+  const CharacterMotor& motor = player->Object().Get<CharacterMotor>();
+  const Vec2 stick = ScreenCenter(hud->Object().FindDescendant("Stick"));
+  for (const bool open : {true, false}) {
+    open ? settings.ShowSettings() : settings.HideSettings();
+    Step();
+    EXPECT_EQ(overlay.IsActive(), !open);
+    // The stick reads the fingers itself, under the panel as well.
+    InputFeed::TouchDown(1, stick + Vec2(0, 40));
+    Simulate(1);
+    EXPECT_EQ(Length(motor.Velocity) > 1, !open) << open;
+    InputFeed::TouchUp(1, stick);
+    Simulate(1);
   }
 }
 
