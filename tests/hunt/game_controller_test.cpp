@@ -2,6 +2,7 @@
 #include "data/save/player_money.h"
 #include "data/ui/popups.h"
 #include "hunt/cameras/camera_target.h"
+#include "hunt/controls/virtual_joistick.h"
 #include "hunt/events/global_events.h"
 #include "hunt/hud/control_settings.h"
 #include "hunt/hud/game_ui_holder.h"
@@ -237,6 +238,42 @@ TEST_F(GameTest, WhileTheSettingsAreOpenTheStickIsDeadAndTheOverlayIsHidden) {
     InputFeed::TouchUp(1, stick);
     Simulate(1);
   }
+}
+
+TEST_F(GameTest, TheStickFollowsTheNearestFingerWithinItsRimAndLetsGoOfAJump) {
+  Begin();
+  VirtualJoistick& stick = hud->Object().GetInChildren<VirtualJoistick>();
+  std::vector<Vec3> told;
+  stick.onPositionUpdate.Add([&](Vec3 direction) { told.push_back(direction); });
+  Widget& pad = Widget::Of(hud->Object().FindDescendant("Stick"));
+  const SceneObject& thumb = hud->Object().FindDescendant("Thumb");
+  const Rect onScreen = pad.ScreenRect();
+  const Vec2 centre = onScreen.Center(), far = onScreen.Max() + onScreen.Size();
+
+  InputFeed::TouchDown(1, centre + Vec2(10, 10));
+  Step();
+  // Another finger aims, far from the thumb but nearer the corner that the first makes for.
+  InputFeed::TouchDown(2, far);
+  for (int step = 1; step <= 8; ++step) {
+    InputFeed::TouchMove(1, centre + onScreen.Size() * (step / 16.f));
+    Step();
+  }
+  EXPECT_TRUE(stick.Pressed());
+  EXPECT_NEAR(Distance(thumb.LocalPosition(), Vec3(pad.LocalRect().Center(), 0)), pad.Size().x / 2,
+              0.5f);
+  EXPECT_TRUE(Near(told.back(), Normalized(Vec3(1, 1, 0)), 0.01f));
+
+  // A leap across the screen is taken for another finger.
+  const Vec2 leap{Screen::Width() - 5.f, centre.y};
+  InputFeed::TouchMove(1, leap);
+  Step();
+  EXPECT_FALSE(stick.Pressed());
+  EXPECT_EQ(told.back(), kZero);
+  InputFeed::TouchUp(1, leap);
+  InputFeed::TouchUp(2, far);
+  Step(2);
+  EXPECT_EQ(told.back(), kZero);
+  EXPECT_TRUE(Near(thumb.LocalPosition(), Vec3(pad.LocalRect().Center(), 0), 0.01f));
 }
 
 }  // namespace
