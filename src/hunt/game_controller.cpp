@@ -41,7 +41,6 @@ void TellRoom(std::string_view format, const auto&... arguments) {
 
 void GameController::OnEnable() {
   trunkController = Find<CarTrunkController>();
-  globalEvents = GlobalEvents::Instance();
   money = Find<PlayerMoney>();
   unloadPlace = Find<UnloadPlace>();
   uiHolder = Find<GameUIHolder>();
@@ -116,8 +115,10 @@ bool GameController::IsPlayerInCar() const {
 }
 
 void GameController::InteractWithFocusedObjects() {
-  if (!globalEvents) return;
-  for (const Ref<InteractiveObject>& entry : std::vector(globalEvents->focusedObjects)) {
+  // A hub that has been switched off is no longer the scene's, and its list is stale.
+  const Ref<GlobalEvents> hub = GlobalEvents::Instance();
+  if (!hub) return;
+  for (const Ref<InteractiveObject>& entry : std::vector(hub->focusedObjects)) {
     if (!entry || !entry->Object().IsActive()) continue;
     if (const Ref<Animal> animal = entry.As<Animal>()) {
       if (Tonnage() < trunkController->TotalWeight + animal->weight) {
@@ -128,7 +129,7 @@ void GameController::InteractWithFocusedObjects() {
       GlobalEvents::OnAnimalPickedUp(animal);
     }
     entry->Interact();
-    std::erase(globalEvents->focusedObjects, entry);
+    std::erase(hub->focusedObjects, entry);
     return;
   }
 }

@@ -11,7 +11,6 @@ class CarSpawnPoint;
 class CarTrunkController;
 class FPSCanvas;
 class GameUIHolder;
-class GlobalEvents;
 class Light;
 class PlayerController;
 class PlayerMoney;
@@ -73,7 +72,6 @@ class GameController : public MobileBehaviour {
   void GlobalEvents_onPlayerUnloadTrunk(int unloadedCost);
   void OnPlayerInCar(bool inCar);
 
-  Ref<GlobalEvents> globalEvents;
   Ref<GameUIHolder> uiHolder;
   Ref<TrapPlacer> trapPlacer;
   Ref<CarSpawnPoint> carSpawn;

@@ -54,6 +54,22 @@ TEST_F(GameTest, ACatchSkipsWhatIsTooHeavyTakesOneThingAndFitsExactly) {
   EXPECT_EQ(Load(), 0);
 }
 
+TEST_F(GameTest, ACatchNeedsSomethingWithinReachAndALiveHub) {
+  Begin();
+  int caught = 0;
+  GlobalEvents::onAnimalPickedUp.Add([&](Animal&) { ++caught; });
+  game->InteractWithFocusedObjects();
+  Carcass("Deer", kRight);
+  GlobalEvents& hub = GlobalEvents::Instance();
+  hub.SetEnabled(false);
+  game->InteractWithFocusedObjects();
+  EXPECT_EQ(caught, 0);
+  hub.SetEnabled(true);
+  game->InteractWithFocusedObjects();
+  EXPECT_EQ(caught, 1);
+  EXPECT_EQ(Load(), 70);
+}
+
 TEST_F(GameTest, WhatIsEatenOrLeftBehindLeavesTheReach) {
   Begin();
   Carcass("Hare", kForward).Object().Destroy();
