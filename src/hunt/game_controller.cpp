@@ -77,8 +77,10 @@ void GameController::OnDisable() {
 
 void GameController::ReportEquipment() {
   const HuntingGunsSettings::GunState& gun = GunHanddle::ChosenGun();
+  // The texture as the catalog names it: the one that is drawn has a name of the art's making.
+  const std::string& texture = gun.CurrentSkin().texture.path;
   const std::string skin =
-      gun.CurrentSkinIndex() == 0 ? "none" : gun.CurrentSkin().texture.Load()->name;
+      gun.CurrentSkinIndex() == 0 ? "none" : texture.substr(texture.rfind('/') + 1);
   Analytics::Send(AnalyticsEvent::USE_CAR, {{"car", PlayerInfo::CurrentCar().value_or("")}});
   Analytics::Send(AnalyticsEvent::USE_GUN, {{"gun", gun.id}});
   Analytics::Send(AnalyticsEvent::USE_TRAILER,

@@ -1,3 +1,6 @@
+#include <gmock/gmock.h>
+
+#include "data/catalogs/hunting_guns_settings.h"
 #include "data/save/player_info.h"
 #include "data/save/player_money.h"
 #include "data/ui/popups.h"
@@ -13,12 +16,14 @@
 #include "hunt/traps/trap.h"
 #include "hunt/weapons/bullet.h"
 #include "hunt/weapons/gun_v2.h"
+#include "platform/core/format.h"
 #include "platform/input/input_feed.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/text.h"
 #include "platform/vehicle/car_controller.h"
 #include "platform/vehicle/vehicle_settings.h"
+#include "support/analytics_file.h"
 #include "support/fingers.h"
 #include "support/hunt_test.h"
 #include "vehicles/car/kova_enter_exit_car.h"
@@ -69,6 +74,25 @@ TEST_F(GameTest, ACatchNeedsSomethingWithinReachAndALiveHub) {
   EXPECT_EQ(caught, 1);
   EXPECT_EQ(Load(), 70);
 }
+
+struct EquipmentTest : GameTest, testing::WithParamInterface<int> {};
+
+TEST_P(EquipmentTest, AHuntReportsTheGunThatIsTakenAndItsPaint) {
+  const struct {
+    std::optional<std::string> chosen;
+    const char *gun, *paint;
+  } cases[] = {{std::nullopt, "bolt_rifle", "none"}, {"shotgun", "shotgun", "winter"}};
+  const auto& [chosen, gun, paint] = cases[GetParam()];
+  PlayerInfo::SetCurrentGun(chosen);
+  // Only the chosen gun's paint counts.
+  HuntingGunsSettings::Instance().FindById("shotgun")->SetCurrentSkinIndex(2);
+  Begin();
+  EXPECT_THAT(SentEvents(), testing::IsSupersetOf({Format("use_gun gun={0}", gun),
+                                                   Format("use_skin skin={0} : {1}", gun, paint),
+                                                   std::string("use_trailer trailer=")}));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachChoice, EquipmentTest, testing::Range(0, 2));
 
 TEST_F(GameTest, WhatIsEatenOrLeftBehindLeavesTheReach) {
   Begin();
