@@ -1,8 +1,12 @@
 // The server as a program, and what happens when one end falls silent. The silences take real time.
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <fstream>
 
 #include "platform/net/wire/detail/enet_host.h"
 #include "support/child_process.h"
@@ -121,6 +125,59 @@ TEST_F(ServerProgram, ASilentMasterIsReplacedWhileAPlayerWhoLoadsALevelStays) {
   EXPECT_EQ(server.ReadLine(), "Ann left \"Camp\" (timed out)");
   bob.Update(0);
   EXPECT_TRUE(bob.IsMaster());
+}
+
+/// The state letter of the one program that this process has started: 'T' while it is stopped.
+char StateOfTheOnlyChild() {
+  pid_t child = 0;
+  std::ifstream(Format("/proc/self/task/{0}/children", gettid())) >> child;
+  std::ifstream stat(Format("/proc/{0}/stat", child));
+  const std::string text{std::istreambuf_iterator<char>(stat), {}};
+  return text.empty() ? '?' : text.at(text.rfind(')') + 2);
+}
+
+TEST(StoppedServer, StaysStoppedWhenTheShellThatRanTheTestsHasGone) {
+  // A shell runs a job in a process group of its own; the job starts a server and stops it, and
+  // then the shell goes. The system hangs up and continues whatever is stopped in a group that is
+  // left without a parent outside it.
+  int verdict[2], go[2];
+  ASSERT_EQ(pipe2(verdict, O_CLOEXEC), 0);
+  ASSERT_EQ(pipe2(go, O_CLOEXEC), 0);
+  const pid_t shell = fork();
+  ASSERT_GE(shell, 0);
+  if (shell == 0) {
+    if (fork() == 0) {
+      const pid_t parent = getppid();
+      setpgid(0, 0);
+      std::signal(SIGHUP, SIG_IGN);
+      char state = '?';
+      try {
+        ChildProcess server("tarvik-rooms", {"--port", "0"});
+        server.ReadLine();
+        server.Signal(SIGSTOP);
+        if (Eventually([] { return StateOfTheOnlyChild() == 'T'; })) {
+          close(go[1]);
+          Eventually([&] { return getppid() != parent; });
+          state = StateOfTheOnlyChild();
+        }
+      } catch (...) {
+      }
+      write(verdict[1], &state, 1);
+      _exit(0);
+    }
+    char nothing;
+    close(go[1]);
+    read(go[0], &nothing, 1);
+    _exit(0);
+  }
+  close(go[0]);
+  close(go[1]);
+  close(verdict[1]);
+  waitpid(shell, nullptr, 0);
+  char state = 0;
+  EXPECT_EQ(read(verdict[0], &state, 1), 1);
+  close(verdict[0]);
+  EXPECT_EQ(state, 'T');
 }
 
 class LocalServer : public EngineTest {};

@@ -60,6 +60,10 @@ ChildProcess::ChildProcess(const std::string& program, std::vector<std::string> 
   pid = Checked(fork(), "fork");
   if (pid == 0) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
+    // A group of its own: when the shell that ran the tests goes, the system continues and hangs up
+    // every stopped process in the group that it leaves without a parent, which would end a server
+    // that a test holds stopped.
+    setpgid(0, 0);
     dup2(ends[1], STDIN_FILENO);
     dup2(ends[1], STDOUT_FILENO);
     dup2(errors, STDERR_FILENO);
