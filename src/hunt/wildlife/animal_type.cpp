@@ -13,6 +13,7 @@ constexpr std::array<std::string_view, kAnimalTypeCount> kNames = {
     "Goat",    "Elch",       "Raccon",  "Lion",   "Cheetah",      "Hyena",    "Buffalo", "Elephant",
     "Giraffe", "Rhinocerop", "Gazelle", "Zebra",  "Hyppopotamus", "SPARROW",  "DUCK",    "PIGEON",
     "CROW",    "EAGLE",      "OWL",     "SEAGUL", "Gorilla",      "Crocodile"};
+static_assert(std::ranges::none_of(kNames, &std::string_view::empty), "a kind without a name");
 
 }  // namespace
 
