@@ -8,6 +8,7 @@
 #include "online/network/zq_coop_utils.h"
 #include "online/network/zq_photon_extensions.h"
 #include "online/room/zq_online_controller.h"
+#include "online/walker/zq_player_movement.h"
 #include "platform/physics/capsule_controller.h"
 #include "platform/ui/text.h"
 #include "platform/vehicle/car_controller.h"
@@ -82,7 +83,8 @@ void zq_RoundTime::EndRound() {
   zq_PhotonHelper::SetRoomActive(false);
   isFinish = true;
   for (CarController& car : FindAll<CarController>()) car.KillEngine();
-  for (CapsuleController& walker : FindAll<CapsuleController>()) walker.SetEnabled(false);
+  for (CapsuleController& capsule : FindAll<CapsuleController>()) capsule.SetEnabled(false);
+  for (zq_PlayerMovement& walker : FindAll<zq_PlayerMovement>()) walker.OnRoundEnd();
   UIHolder->ShowEndUI();
   StartRoutine(CountDownAndLeave());
 }

@@ -4,6 +4,7 @@
 #include "hunt/player/player_controller.h"
 #include "online/players/zq_player_animator.h"
 #include "online/remote_calls.h"
+#include "online/walker/zq_player_movement.h"
 #include "platform/animation/animator.h"
 #include "platform/core/log.h"
 #include "platform/physics/capsule_controller.h"
@@ -54,6 +55,7 @@ void zq_PlayerCar::SetOnFoot(bool onFoot) {
   SetEnabledColliders(onFoot);
   if (Player->fpsController) Player->fpsController->SetEnabled(onFoot);
   for (Component& script : PlayerScripts) script.SetEnabled(onFoot);
+  if (const auto walker = Object().Get<zq_PlayerMovement>()) walker->OnLocalVehicleEvent(!onFoot);
 }
 
 void zq_PlayerCar::SetPosture(Posture posture) {

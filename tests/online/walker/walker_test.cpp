@@ -4,6 +4,7 @@
 #include "hunt/layers.h"
 #include "online/players/player_damage.h"
 #include "online/remote_calls.h"
+#include "online/room/round.h"
 #include "platform/audio/audio.h"
 #include "platform/input/input.h"
 #include "platform/input/input_feed.h"
@@ -74,6 +75,20 @@ TEST_F(WalkerTest, CrouchesAndStandsOnlyWhereThereIsRoom) {
   EXPECT_EQ(walker->m_PlayerState, PlayerState::Stand);
   EXPECT_FLOAT_EQ(ann->Get<CapsuleController>()->Height(), 2);
   EXPECT_NEAR(walker->cameraHolder->LocalPosition().y, walker->normalHeight, 0.01f);
+}
+
+TEST_F(WalkerTest, TheRoundsEndStopsHerWhereSheStands) {
+  Host();
+  zq_RoundTime& round = FindByTag("GameController")->Get<zq_RoundTime>();
+  round.RoundDuration = 10;
+  ASSERT_TRUE(StepUntil([&] { return round.CurrentTime > 0; }, 1));
+  ASSERT_TRUE(StepUntil([&] { return round.CurrentTime == 0; }, 12));
+  const Vec3 feet = ann->Position();
+  Strike(*this, Key::C);
+  Pace({Key::W});
+  EXPECT_FALSE(walker->IsEnabled());
+  EXPECT_NEAR(walker->cameraHolder->LocalPosition().y, walker->normalHeight, 0.01f);
+  EXPECT_TRUE(Near(ann->Position(), feet));
 }
 
 TEST_F(WalkerTest, JumpsASecondTimeOnlyAfterAMomentAndCanSteerThat) {
