@@ -62,7 +62,8 @@ TEST_F(GameTest, ACatchSkipsWhatIsTooHeavyTakesOneThingAndFitsExactly) {
 TEST_F(GameTest, ACatchNeedsSomethingWithinReachAndALiveHub) {
   Begin();
   int caught = 0;
-  GlobalEvents::onAnimalPickedUp.Add([&](Animal&) { ++caught; });
+  // Held by the scene, so that it goes with it.
+  GlobalEvents::onAnimalPickedUp.Add(game, [&caught](Animal&) { ++caught; });
   game->InteractWithFocusedObjects();
   Carcass("Deer", kRight);
   GlobalEvents& hub = GlobalEvents::Instance();

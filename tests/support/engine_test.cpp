@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/core/event.h"
+#include "platform/core/service.h"
+
 namespace tarvik {
 
 namespace fs = std::filesystem;
@@ -36,6 +39,16 @@ EngineTest::EngineTest() {
 EngineTest::~EngineTest() {
   engine.reset();
   Log::SetSink({});
+  // What outlives the engine would reach into the next test of this program, as into the next
+  // scene of a game.
+  for (const std::string& event : StaticEvents::Holding()) {
+    ADD_FAILURE() << "a handler stays on the static event declared at " << event;
+  }
+  StaticEvents::ResetAll();
+  if (const size_t left = LiveServices()) {
+    ADD_FAILURE() << left << " services were made after the engine ended";
+    ReleaseServices();
+  }
   for (const Log::Line& line : log) {
     if (line.level == Log::Level::Exception) ADD_FAILURE() << "logged: " << line.text;
   }

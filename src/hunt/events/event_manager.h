@@ -17,18 +17,18 @@ class EventManager {
  public:
   using OnlinePlayer = Drumo::OnlineAction::Player;
 
-  static inline Event<PlayerController&> onLocalPlayerSpawn;
+  static inline StaticEvent<PlayerController&> onLocalPlayerSpawn{};
   /// Whether a car was the cause.
-  static inline Event<bool> onLocalPlayerDeath;
+  static inline StaticEvent<bool> onLocalPlayerDeath{};
   /// Whether the player got in.
-  static inline Event<OnlinePlayer&, bool> onRemotePlayerCarStatus;
-  static inline Event<PlayerController&> onRemotePlayerDeath;
-  static inline Event<OnlinePlayer&> onLeavePlayer;
-  static inline Event<Car&> onLocalEnterCar;
-  static inline Event<SceneObject&> onLocalExitCar;
-  static inline Event<const zq_LogInfo&> onLogMessage;
-  static inline Event<> onKillRemote;
-  static inline Event<> onDestroyCar;
+  static inline StaticEvent<OnlinePlayer&, bool> onRemotePlayerCarStatus{};
+  static inline StaticEvent<PlayerController&> onRemotePlayerDeath{};
+  static inline StaticEvent<OnlinePlayer&> onLeavePlayer{};
+  static inline StaticEvent<Car&> onLocalEnterCar{};
+  static inline StaticEvent<SceneObject&> onLocalExitCar{};
+  static inline StaticEvent<const zq_LogInfo&> onLogMessage{};
+  static inline StaticEvent<> onKillRemote{};
+  static inline StaticEvent<> onDestroyCar{};
 
   static void OnLocalPlayerSpawn(PlayerController& player) { onLocalPlayerSpawn.Raise(player); }
   static void OnLocalPlayerDeath(bool byCar) { onLocalPlayerDeath.Raise(byCar); }

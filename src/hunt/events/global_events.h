@@ -17,23 +17,23 @@ class Trap;
 class GlobalEvents : public Component {
  public:
   /// After the damage, so the killing shot finds the animal dead.
-  static inline Event<Animal&, Bullet&> onAnimalHit;
+  static inline StaticEvent<Animal&, Bullet&> onAnimalHit{};
   /// A kill by the local player's shot. Online it waits for the animal's owner, who decides whose
   /// kill it is, so that two shots in flight at once count once.
-  static inline Event<Animal&> onAnimalKilled;
+  static inline StaticEvent<Animal&> onAnimalKilled{};
   /// Before the animal is taken out of the world.
-  static inline Event<Animal&> onAnimalPickedUp;
-  static inline Event<Trap&, AttackEntity&> onTrapActivated;
-  static inline Event<GunBehaviour&, Vec3> onShoot;
+  static inline StaticEvent<Animal&> onAnimalPickedUp{};
+  static inline StaticEvent<Trap&, AttackEntity&> onTrapActivated{};
+  static inline StaticEvent<GunBehaviour&, Vec3> onShoot{};
   /// A miss, with the gun if it is still there, and where the bullet struck.
-  static inline Event<Ref<GunBehaviour>, Bullet&, Vec3> onBulletDrop;
+  static inline StaticEvent<Ref<GunBehaviour>, Bullet&, Vec3> onBulletDrop{};
   /// The attacker (none for a trap) and the damage.
-  static inline Event<Ref<Animal>, int> onPlayerHit;
-  static inline Event<bool> onPlayerInCar;
+  static inline StaticEvent<Ref<Animal>, int> onPlayerHit{};
+  static inline StaticEvent<bool> onPlayerInCar{};
   /// The worth of the load, before the trunk is emptied.
-  static inline Event<int> onPlayerUnloadTrunk;
-  static inline Event<const CarsSettings::CarState&, SceneObject&> onCarSpawned;
-  static inline Event<const CarsSettings::TrailerState&, SceneObject&> onTrailerSpawned;
+  static inline StaticEvent<int> onPlayerUnloadTrunk{};
+  static inline StaticEvent<const CarsSettings::CarState&, SceneObject&> onCarSpawned{};
+  static inline StaticEvent<const CarsSettings::TrailerState&, SceneObject&> onTrailerSpawned{};
 
   /// What the catch button could use, in the order it came within reach.
   std::vector<Ref<InteractiveObject>> focusedObjects;

@@ -1,14 +1,42 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <functional>
+#include <source_location>
+#include <string>
 #include <type_traits>
 #include <vector>
 
 #include "platform/core/ref.h"
 
 namespace tarvik {
+
+/// Every static event of the game, which lives as long as the program.
+namespace StaticEvents {
+
+class Entry {
+ public:
+  explicit Entry(std::source_location declared);
+  Entry(const Entry&) = delete;
+  virtual ~Entry();
+
+  virtual size_t LiveHandlers() const = 0;
+  virtual void Reset() = 0;
+  /// Where the event is declared, as "file:line".
+  std::string Where() const;
+
+ private:
+  std::source_location declared;
+};
+
+/// Each static event that holds a live handler now, by where it is declared.
+std::vector<std::string> Holding();
+/// Takes every handler off every static event.
+void ResetAll();
+
+}  // namespace StaticEvents
 
 /// An ordered list of handlers. A handler takes the event's arguments, or none at all.
 ///
@@ -62,6 +90,11 @@ class Event {
 
   void Clear() { handlers.clear(); }
   bool IsEmpty() const { return handlers.empty(); }
+  /// The handlers whose receiver is alive, or that have none.
+  size_t LiveCount() const {
+    return std::ranges::count_if(handlers,
+                                 [](const Handler& handler) { return !handler.IsOrphaned(); });
+  }
 
   /// Calls the handlers that are attached now, whatever they add or remove meanwhile.
   void Raise(Args... args) const {
@@ -109,6 +142,19 @@ class Event {
   }
 
   std::vector<Handler> handlers;
+};
+
+/// A static event that outlives every scene, so the tests can see a handler left on it, which would
+/// otherwise go on firing into the next scene. Declared as a static member of a hub, with braces
+/// (`static inline StaticEvent<bool> onPlayerInCar{};`), so that it knows where it stands.
+template <class... Args>
+class StaticEvent : public Event<Args...>, public StaticEvents::Entry {
+ public:
+  explicit StaticEvent(std::source_location declared = std::source_location::current())
+      : Entry(declared) {}
+
+  size_t LiveHandlers() const override { return this->LiveCount(); }
+  void Reset() override { this->Clear(); }
 };
 
 }  // namespace tarvik

@@ -20,4 +20,6 @@ void ReleaseServices() {
   }
 }
 
+size_t LiveServices() { return releases.size(); }
+
 }  // namespace tarvik
