@@ -180,10 +180,14 @@ TEST_F(GameTest, ATrapCostsOneOnlyWhenThePlayerStandsStillForIt) {
 
 TEST_F(GameTest, HoweverOftenItsSceneLoadsAKillCountsOnce) {
   Begin();
+  // As the next load of the level brings its own.
   SceneObject::Create("Statistics").Add<UserStatistics>();
   Step();
-  GlobalEvents::OnAnimalKilled(Carcass("Wolf", kForward));
-  EXPECT_EQ(UserStatistics::GetKilledAnimals(AnimalType::Wolf), 1);
+  Animal& moose = Release("Elch", {0, 0, 18});
+  moose.currentHealth = 1;
+  PullTrigger();
+  ASSERT_TRUE(moose.IsDead());
+  EXPECT_EQ(UserStatistics::GetKilledAnimals(AnimalType::Elch), 1);
   EXPECT_TRUE(UserStatistics::Instance());
 }
 

@@ -3,15 +3,12 @@
 #include "data/customization/skinnable_renderer.h"
 #include "data/customization/zq_player_model.h"
 #include "data/save/player_info.h"
-#include "hunt/controls/mouse_controls.h"
 #include "hunt/events/global_events.h"
 #include "hunt/layers.h"
 #include "hunt/weapons/gun_handdle.h"
 #include "hunt/weapons/weapon_spawner.h"
-#include "platform/input/input_feed.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
-#include "platform/ui/controls/button.h"
 #include "platform/ui/text.h"
 #include "support/hunt_test.h"
 
@@ -26,16 +23,9 @@ struct GunTest : HuntTest {
     GunHanddle::ChosenGun().SetAmmo(ammo);
     Begin();
     GlobalEvents::onShoot.Add(zone, [this] { ++shots; });
-    hud->fireButton->shortcut = Key::Space;
-    Find<MouseControls>()->SetEnabled(false);
   }
 
-  void Trigger(float seconds) {
-    InputFeed::KeyDown(Key::Space);
-    Simulate(seconds);
-    InputFeed::KeyUp(Key::Space);
-    Step(2);
-  }
+  void Trigger(float seconds) { PullTrigger(seconds); }
 
   std::string Ammo() { return hud->gunInfo.ammoText->Value(); }
 };

@@ -1,9 +1,12 @@
 #include "support/hunt_test.h"
 
 #include "content/levels/hunt.h"
+#include "hunt/controls/mouse_controls.h"
 #include "hunt/events/global_events.h"
 #include "hunt/weapons/gun_handdle.h"
+#include "platform/input/input_feed.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/controls/button.h"
 
 namespace tarvik {
 
@@ -38,6 +41,16 @@ Animal& HuntTest::Carcass(std::string_view species, Vec3 offset) {
 void HuntTest::StandAt(Vec3 position) {
   player->Object().SetPosition(position + kUp * 0.05f);
   Step(4);
+}
+
+void HuntTest::PullTrigger(float seconds) {
+  hud->fireButton->shortcut = Key::Space;
+  // Or the press would be taken for the mouse's.
+  Find<MouseControls>()->SetEnabled(false);
+  InputFeed::KeyDown(Key::Space);
+  Simulate(seconds);
+  InputFeed::KeyUp(Key::Space);
+  Step(2);
 }
 
 }  // namespace tarvik

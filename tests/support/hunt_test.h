@@ -21,6 +21,8 @@ class HuntTest : public MeadowTest {
   Animal& Carcass(std::string_view species, Vec3 offset);
   /// Puts the player there, and lets him notice what is near.
   void StandAt(Vec3 position);
+  /// Holds the fire button's key down that long, as a player would, and lets the shot land.
+  void PullTrigger(float seconds = kFrame);
 
   Ref<GameController> game;
   Ref<PlayerController> player;

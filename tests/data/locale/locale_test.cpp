@@ -83,15 +83,23 @@ TEST_F(LocaleTest, TheDropDownRetitlesALiveScreen) {
   LangManager& manager = AddManager();
   auto& hidden = screen->AddChild("Hidden").Add<LocalizedText>("hunt");
   hidden.Object().SetActive(false);
-  auto& dropDown = screen->AddChild("Language").Add<DropDown>();
-  dropDown.caption = dropDown.Object().AddChild("Caption").Add<Text>();
+  // Set up as the editor leaves it: pointing at another language, and knowing its manager.
+  SceneObject& chooser = screen->AddChild("Language").SetActive(false);
+  auto& dropDown = chooser.Add<DropDown>();
+  dropDown.caption = chooser.AddChild("Caption").Add<Text>();
   dropDown.SetOptions({"English", "Русский", "Español"});
-  dropDown.Object().Add<LanguageDropDown>().langManager = manager;
+  dropDown.SetValue(1);
+  chooser.Add<LanguageDropDown>().langManager = manager;
+  int changes = 0;
+  LangManager::onLanguageChanged().Add(chooser, [&changes] { ++changes; });
+  chooser.SetActive(true);
   Step();
   EXPECT_EQ(early.Value(), "Caza");
   EXPECT_EQ(dropDown.Value(), 2);
+  EXPECT_EQ(changes, 0) << "showing the language chose it again";
 
   dropDown.SetValue(1);
+  EXPECT_EQ(changes, 1);
   EXPECT_EQ(Stored(), 30);
   EXPECT_EQ(early.Value(), "Охота");
   EXPECT_EQ(hidden.Value(), "Caza");

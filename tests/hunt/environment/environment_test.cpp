@@ -1,10 +1,11 @@
 #include "platform/render/environment.h"
 
-#include <filesystem>
+#include <gmock/gmock.h>
 
 #include "hunt/environment/day_time_cycle.h"
 #include "hunt/environment/water.h"
 #include "platform/services/analytics.h"
+#include "support/analytics_file.h"
 #include "support/engine_test.h"
 
 namespace tarvik {
@@ -60,7 +61,7 @@ TEST_F(EnvironmentTest, SurfacingRestartsTheBreathAndDrowningHappensOnce) {
   EXPECT_EQ(deaths, 0);
   Simulate(15);
   EXPECT_EQ(deaths, 1);
-  EXPECT_TRUE(std::filesystem::exists(Application::DataPath(Analytics::kFileName)));
+  EXPECT_THAT(SentEvents(), testing::ElementsAre("player_drowned"));
 }
 
 }  // namespace

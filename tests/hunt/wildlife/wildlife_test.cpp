@@ -12,6 +12,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "support/meadow_test.h"
+#include "support/shots.h"
 
 namespace tarvik {
 namespace {
@@ -47,24 +48,6 @@ struct WildlifeTest : MeadowTest {
         SceneObject::Create("Scarecrow").SetPosition(kMiddle + offset).SetLayer(Layer::Player);
     object.Add<CapsuleCollider>(0.4f, 1.8f, kUp * 0.9f);
     return object.Add<Scarecrow>();
-  }
-
-  void Shoot(Vec3 from, Vec3 at, int damage) {
-    SceneObject& object =
-        SceneObject::Create("Bullet").SetWorldPose({from, LookRotation(at - from)});
-    object.Add<Rigidbody>().SetUseGravity(false);
-    Bullet& bullet = object.Add<Bullet>();
-    bullet.damage = damage;
-    bullet.collisionMask = {Layer::Ground, Layer::HitZone};
-  }
-
-  /// From the side, at the last zone of that type.
-  void Shoot(Animal& animal, AnimalHit::HitType type, int damage) {
-    Vec3 aim;
-    for (AnimalHit& hit : animal.Object().GetAllInChildren<AnimalHit>()) {
-      if (hit.type == type && (type != BODY || aim == kZero)) aim = hit.Object().Position();
-    }
-    Shoot(aim + animal.Object().Right() * 10.f, aim, damage);
   }
 
   bool Reaches(Animal& animal, Animal::AnimalStage stage, float limit = 10) {

@@ -4,13 +4,13 @@
 #include "data/save/player_info.h"
 #include "hunt/events/global_events.h"
 #include "hunt/traps/trap.h"
-#include "hunt/weapons/bullet.h"
 #include "hunt/wildlife/animal.h"
 #include "hunt/wildlife/attack_entity.h"
 #include "platform/services/house_advert.h"
 #include "progression/quests/quest_controller.h"
 #include "progression/quests/quests_ui_controller.h"
 #include "support/garage_test.h"
+#include "support/shots.h"
 
 namespace tarvik {
 namespace {
@@ -103,22 +103,26 @@ TEST_F(QuestsTest, TheHuntCountsOnlyTheDeedAndTheGameThatTheQuestAsksFor) {
     PlayerInfo::SetActiveQuest(std::string(id));
     FindByName("Status")->FindDescendant("Quest")->SetActive(false).SetActive(true);
     Animal& animal = Instantiate(AnimalTemplate(species), Pose{{400, 50, 400}}).Get<Animal>();
-    if (dead) animal.ApplyDamage(animal.maxHealth, kZero, false);
     SceneObject& tools = SceneObject::Create("Tools").SetActive(false);
+    Step(2);
 
     std::vector<int> counts;
     const auto note = [&] {
       counts.push_back(Shipped(id).CompletedCount());
       Shipped(id).Start();
     };
-    GlobalEvents::onAnimalHit.Raise(animal, tools.Add<Bullet>());
-    if (animal.IsDead()) GlobalEvents::OnAnimalKilled(animal);
+    Shoot(animal, AnimalHit::HitType::BODY, dead ? 10 * animal.maxHealth : 1);
+    Step(3);
+    EXPECT_EQ(animal.IsDead(), dead);
     note();
     GlobalEvents::onAnimalPickedUp.Raise(animal);
     note();
     GlobalEvents::onTrapActivated.Raise(tools.Add<Trap>(),
                                         animal.Object().GetInChildren<AnimalAttackEntity>());
     note();
+    // Out of the way of the next shot.
+    animal.Object().Destroy();
+    Step();
     return counts;
   };
   // By a bullet, a catch and a trap.

@@ -13,6 +13,7 @@
 #include "progression/games_services/play_games_instance.h"
 #include "support/analytics_file.h"
 #include "support/meadow_test.h"
+#include "support/shots.h"
 
 namespace tarvik {
 namespace {
@@ -24,12 +25,14 @@ struct ReportsTest : MeadowTest {
   Bullet& bullet = spare.Add<Bullet>();
   GamesService& service = Service<GamesService>();
 
+  int released = 0;
+
+  /// A real shot into the body, of an animal that stands apart from the others, out of the line.
   Animal& Hit(std::string_view species, int damage) {
-    Animal& animal = Release(species);
+    Animal& animal = Release(species, kForward * (8.f * released++));
     Step(2);
-    animal.ApplyDamage(damage, kForward, true);
-    GlobalEvents::OnAnimalHit(animal, bullet);
-    if (animal.IsDead()) GlobalEvents::OnAnimalKilled(animal);
+    Shoot(animal, AnimalHit::HitType::BODY, damage);
+    Step(3);
     return animal;
   }
 };
