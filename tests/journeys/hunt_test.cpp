@@ -150,6 +150,39 @@ TEST(HuntJourney, AnAnimalTooHeavyForTheCarIsRefusedAndStaysWhereItFell) {
   EXPECT_TRUE(ann.Sees("Catch"));
 }
 
+TEST(HuntJourney, ADeerThatTheCarRunsIntoFallsAndIsCaughtFromTheRoad) {
+  Hunter ann;
+  KeepOnly(ann, "Deer", 1);
+  // One that does not see the car coming, and stays in its way.
+  ann.ChangeAsset("Hunting/Species.json", [](Message& species) {
+    for (Message& row : species["species"]) {
+      if (row["name"] == "Deer") row["fleesWithin"] = 0;
+    }
+  });
+  ann.Start("Forest");
+  ann.Arrive();
+  const Tester::Thing deer = ann.Nearest("Deer");
+  ann.GetIn();
+  const Vec3 start = ann.OwnCar().position;
+  const Vec3 beyond = deer.position + Normalized(Horizontal(deer.position - start)) * 20.f;
+  std::optional<float> speedAtTheBlow;
+  ann.Drive({deer.position, beyond}, [&] {
+    if (speedAtTheBlow || ann.Track(deer).value()["health"] > 0) return;
+    speedAtTheBlow = ann.OwnCar()["speed"].get<float>();
+    ann.Screenshot("hunt_run_over");
+  });
+  ASSERT_TRUE(speedAtTheBlow);
+  EXPECT_GT(*speedAtTheBlow, 3);
+
+  ann.Tap("ExitCar");
+  ann.AimAt(ann.Track(deer).value().position);
+  ann.Screenshot("hunt_run_over_fallen");
+  ann.Catch(deer);
+  EXPECT_EQ(ann.TextOf("Load/Bar/Value"), "70 / 300");
+  EXPECT_EQ(ann.TextOf("Status/Sums/Worth/Value"), "150");
+  ann.Screenshot("hunt_run_over_caught");
+}
+
 TEST(HuntJourney, ATrapSetAmongTheGameKillsWhatStepsIntoIt) {
   Hunter ann;
   KeepOnly(ann, "Deer", 4);
