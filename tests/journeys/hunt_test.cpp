@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/catalogs/hunting_guns_settings.h"
 #include "data/save/player_info.h"
 #include "journeys/support/hunter.h"
 #include "platform/storage/preferences.h"
@@ -181,6 +182,25 @@ TEST(HuntJourney, ADeerThatTheCarRunsIntoFallsAndIsCaughtFromTheRoad) {
   EXPECT_EQ(ann.TextOf("Load/Bar/Value"), "70 / 300");
   EXPECT_EQ(ann.TextOf("Status/Sums/Worth/Value"), "150");
   ann.Screenshot("hunt_run_over_caught");
+}
+
+TEST(HuntJourney, ARifleHeldThroughItsReloadFiresAgainOnlyWhenPressedAnew) {
+  Hunter ann;
+  ann.PrepareSave([] { HuntingGunsSettings::Instance().FindById("bolt_rifle")->SetAmmo(6); });
+  ann.Start("Forest");
+  ann.Arrive();
+  ASSERT_EQ(ann.TextOf("Ammo"), "5 / 1");
+  for (int shot = 0; shot < 5; ++shot) {
+    ann.Wait(1.5f);
+    ann.Tap("Fire");
+  }
+  ASSERT_EQ(ann.TextOf("Ammo"), "0 / 1");
+  ann.Hold("Fire", 5);
+  EXPECT_EQ(ann.TextOf("Ammo"), "1 / 0");
+  ann.Screenshot("hunt_held_through_reload");
+  ann.Tap("Fire");
+  ann.Wait(0.5f);
+  EXPECT_EQ(ann.TextOf("Ammo"), "0 / 0");
 }
 
 TEST(HuntJourney, ATrapSetAmongTheGameKillsWhatStepsIntoIt) {
