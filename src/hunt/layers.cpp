@@ -14,7 +14,7 @@ void SetPhysicsRules() {
       {Car, solid | LayerMask{Edge, Water, Zone, Car, Interactive}},
       {Interactive, solid},
       {Debris, solid},
-      {HitZone, {Edge}},
+      {HitZone, {Edge, Car}},
   };
   for (int layer = 0; layer < kLayerCount; ++layer)
     Physics::SetLayersMeet(layer, LayerMask::All(), false);

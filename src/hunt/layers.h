@@ -17,7 +17,7 @@ enum : int {
   NetworkPlayer,  ///< another player's
   Reach,          ///< the sphere in which a player can use things
   Animal,         ///< the body an animal stands on and is noticed by
-  HitZone,        ///< heads, trunks and legs, for bullets alone
+  HitZone,        ///< heads, trunks and legs, for bullets; cars run into them unstopped
   Car,
   Interactive,  ///< traps, camp fires, finds and pick-ups
   Lure,

@@ -148,6 +148,40 @@ TEST_F(GameTest, AReloadThatADriveBreaksOffIsAnnouncedAsOver) {
   EXPECT_EQ(told, (std::vector{true, false}));
 }
 
+TEST_F(GameTest, ADeerThatWalksIntoTheParkedCarLivesAndOneItRunsIntoIsHisToCatch) {
+  Begin();
+  int hits = 0;
+  GlobalEvents::onAnimalHit.Add(zone, [&hits] { ++hits; });
+  const CarController& car = *Find<CarController>();
+  const Vec3 ahead = Horizontal(car.Object().Forward());
+  const Vec3 side = Cross(kUp, ahead);
+  Animal& passer = Release("Deer", kCar - kMiddle + side * 3.f);
+  for (int frame = 0; frame < 90; ++frame) {
+    passer.Object().Move(-side * 0.07f);
+    Step();
+  }
+  EXPECT_LT(Dot(passer.Object().Position() - kCar, side), -2);
+  EXPECT_EQ(passer.currentHealth, passer.maxHealth);
+
+  StandAt(kCar - kRight * 2.f);
+  game->EnterCar();
+  Animal& deer = Release("Deer", kCar - kMiddle + ahead * 25.f);
+  deer.escapeLayerMask = {};
+  InputFeed::KeyDown(Key::W);
+  EXPECT_TRUE(StepUntil([&] { return deer.IsDead(); }));
+  InputFeed::KeyUp(Key::W);
+  EXPECT_GT(Length(car.Body().Velocity()), 5);
+  EXPECT_EQ(hits, 0);
+
+  ASSERT_TRUE(StepUntil([&] { return Length(car.Body().Velocity()) < 0.5f; }));
+  game->ExitCar();
+  StandAt(deer.Object().Position() - kRight * 1.5f);
+  ASSERT_TRUE(CanCatch());
+  game->InteractWithFocusedObjects();
+  EXPECT_FALSE(deer.Object().IsActive());
+  EXPECT_EQ(Load(), 70);
+}
+
 TEST_F(GameTest, TwoLethalBlowsAreOneDeathAndTakeTheScopeFromHisEye) {
   Begin();
   hud->OnZoomPressed();

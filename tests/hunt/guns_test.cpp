@@ -60,6 +60,37 @@ TEST_F(GunTest, ABoltActionThrowsAShellForEachCartridgeButTheLastOfItsClip) {
   EXPECT_EQ(shells, 1);
 }
 
+TEST_F(GunTest, ATriggerHeldThroughAReloadFiresOnlyWhenPressedAgain) {
+  for (const char* id : {"bolt_rifle", "semi_auto"}) {
+    if (!player) BeginWith(id, 100);
+    PlayerInfo::SetCurrentGun(id);
+    player->Handdle->CurrentGun = nullptr;
+    player->Handdle->SetEnabled(false);
+    player->Handdle->SetEnabled(true);
+    Simulate(2.5f);
+    Gun().clip = 1;
+    const int before = shots;
+    Trigger(kFrame);
+    Simulate(2);
+    EXPECT_EQ(Gun().clip, 0) << id;
+
+    // The press on an empty clip reloads it, and the finger stays down long after.
+    InputFeed::KeyDown(Key::Space);
+    Simulate(Gun().reloadingTime + 3);
+    EXPECT_EQ(Gun().clip, Gun().clipSize) << id;
+    EXPECT_EQ(shots, before + 1) << id;
+
+    hud->OnReloadPressed();
+    Simulate(Gun().reloadingTime + 3);
+    EXPECT_EQ(shots, before + 1) << id;
+
+    InputFeed::KeyUp(Key::Space);
+    Step(2);
+    Trigger(kFrame);
+    EXPECT_EQ(shots, before + 2) << id;
+  }
+}
+
 TEST_F(GunTest, AnAutomaticFiresWhileHeldReloadsByItselfAndRunsDry) {
   BeginWith("auto_rifle", 33);
   Trigger(1);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/catalogs/hunting_guns_settings.h"
 #include "data/save/player_info.h"
 #include "journeys/support/hunter.h"
 #include "platform/storage/preferences.h"
@@ -148,6 +149,58 @@ TEST(HuntJourney, AnAnimalTooHeavyForTheCarIsRefusedAndStaysWhereItFell) {
   EXPECT_EQ(ann.TextOf("Load/Bar/Value"), "0 / 300");
   EXPECT_TRUE(ann.Track(giraffe));
   EXPECT_TRUE(ann.Sees("Catch"));
+}
+
+TEST(HuntJourney, ADeerThatTheCarRunsIntoFallsAndIsCaughtFromTheRoad) {
+  Hunter ann;
+  KeepOnly(ann, "Deer", 1);
+  // One that does not see the car coming, and stays in its way.
+  ann.ChangeAsset("Hunting/Species.json", [](Message& species) {
+    for (Message& row : species["species"]) {
+      if (row["name"] == "Deer") row["fleesWithin"] = 0;
+    }
+  });
+  ann.Start("Forest");
+  ann.Arrive();
+  const Tester::Thing deer = ann.Nearest("Deer");
+  ann.GetIn();
+  const Vec3 start = ann.OwnCar().position;
+  const Vec3 beyond = deer.position + Normalized(Horizontal(deer.position - start)) * 20.f;
+  std::optional<float> speedAtTheBlow;
+  ann.Drive({deer.position, beyond}, [&] {
+    if (speedAtTheBlow || ann.Track(deer).value()["health"] > 0) return;
+    speedAtTheBlow = ann.OwnCar()["speed"].get<float>();
+    ann.Screenshot("hunt_run_over");
+  });
+  ASSERT_TRUE(speedAtTheBlow);
+  EXPECT_GT(*speedAtTheBlow, 3);
+
+  ann.Tap("ExitCar");
+  ann.AimAt(ann.Track(deer).value().position);
+  ann.Screenshot("hunt_run_over_fallen");
+  ann.Catch(deer);
+  EXPECT_EQ(ann.TextOf("Load/Bar/Value"), "70 / 300");
+  EXPECT_EQ(ann.TextOf("Status/Sums/Worth/Value"), "150");
+  ann.Screenshot("hunt_run_over_caught");
+}
+
+TEST(HuntJourney, ARifleHeldThroughItsReloadFiresAgainOnlyWhenPressedAnew) {
+  Hunter ann;
+  ann.PrepareSave([] { HuntingGunsSettings::Instance().FindById("bolt_rifle")->SetAmmo(6); });
+  ann.Start("Forest");
+  ann.Arrive();
+  ASSERT_EQ(ann.TextOf("Ammo"), "5 / 1");
+  for (int shot = 0; shot < 5; ++shot) {
+    ann.Wait(1.5f);
+    ann.Tap("Fire");
+  }
+  ASSERT_EQ(ann.TextOf("Ammo"), "0 / 1");
+  ann.Hold("Fire", 5);
+  EXPECT_EQ(ann.TextOf("Ammo"), "1 / 0");
+  ann.Screenshot("hunt_held_through_reload");
+  ann.Tap("Fire");
+  ann.Wait(0.5f);
+  EXPECT_EQ(ann.TextOf("Ammo"), "0 / 0");
 }
 
 TEST(HuntJourney, ATrapSetAmongTheGameKillsWhatStepsIntoIt) {

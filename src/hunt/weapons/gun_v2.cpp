@@ -106,8 +106,8 @@ Routine GunV2::ShootLoop() {
       Shoot();
       stageTimer = 0;
     }
-    // An empty clip has turned the shot into a reload, after which the held trigger fires again.
-    isShotDone = isFiring;
+    // Also when an empty clip has turned the shot into a reload: the held trigger is spent.
+    isShotDone = true;
     co_await Seconds(60 / fireRate);
   }
 }
@@ -163,7 +163,9 @@ Routine GunV2::ThrowSleeve(float delay) {
 void GunV2::Reload() {
   if (isReloading || (pack <= 0 && !infinityPack) || !IsActiveAndEnabled()) return;
   if (!reloadingInScope && zoomEnabled) ResetZoom();
-  StopFiring();
+  // A trigger held through the reload stays spent, and fires once it is pressed anew.
+  isFiring = false;
+  StopRoutine(shootLoop);
   StartRoutine(ReloadRoutine());
 }
 

@@ -29,6 +29,8 @@ constexpr float kFallTime = 2;           ///< seconds in which a dead body still
 constexpr float kTurnBackDistance = 12;  ///< metres
 constexpr float kReactionSpread = 0.2f;  ///< seconds
 constexpr int kNobody = -1;
+/// Metres a second below which a body that meets an animal, or that it walks into, does no harm.
+constexpr float kLeastRammingSpeed = 3;
 
 bool IsMoving(Animal::AnimalStage stage) {
   return stage == WALK || stage == RUN || stage == ESCAPE || stage == ATTACK_RUN;
@@ -278,6 +280,9 @@ void Animal::OnHit(AnimalHit::HitType type, int damage, Vec3 velocity) {
 }
 
 void Animal::OnHit(const Rigidbody& other) {
+  // The blow is dealt where the body is driven, not by every client that sees it.
+  const Ref<NetworkView> mover = other.Object().GetInParents<NetworkView>();
+  if (Length(other.Velocity()) < kLeastRammingSpeed || (mover && !mover->IsMine())) return;
   ApplyDamage(std::max(0, static_cast<int>(other.Mass() - body->Mass())), other.Velocity(), true);
 }
 

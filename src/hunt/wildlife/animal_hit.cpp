@@ -34,7 +34,8 @@ void AnimalHit::OnHit(Bullet& bullet, Vec3 velocity) {
 void AnimalHit::OnCollisionEnter(const Collision& collision) {
   const Ref<Animal> target = animal();
   const Ref<Rigidbody> other = collision.collider->Object().Get<Rigidbody>();
-  if (target && other) target->OnHit(other);
+  // One zone is enough to kill, and the others need not tell the room again.
+  if (target && other && !target->IsDead()) target->OnHit(other);
 }
 
 }  // namespace tarvik

@@ -7,7 +7,8 @@ namespace tarvik {
 class Animal;
 class Bullet;
 
-/// A hit zone: one collider of an animal, which turns a bullet into damage for it.
+/// A hit zone: one collider of an animal, which turns a bullet, or a body that runs into it, into
+/// damage for it.
 class AnimalHit : public Component {
  public:
   enum class HitType { BODY, HEAD, LEG, HAND, DEFAULT };

@@ -28,7 +28,8 @@ inline constexpr Vec3 kGravity{0, -9.81f, 0};
 void SetLayersMeet(int layer, LayerMask others, bool meet);
 /// Colliders on these layers block nothing and weigh nothing; only queries and triggers find them.
 /// Under a body they cost nothing until then, so they suit animated bones. A layer that meets no
-/// other is treated alike.
+/// other is treated alike. Such a collider still feels the solid ones that it meets: it is told of
+/// each that it touches as of a collision, and that one is told nothing, since nothing struck it.
 void SetIntangibleLayers(LayerMask layers);
 
 /// The first collider on the way. One that holds the ray's origin is passed over.

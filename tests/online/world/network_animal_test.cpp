@@ -3,6 +3,7 @@
 #include "hunt/traps/trap.h"
 #include "hunt/traps/trap_placer.h"
 #include "hunt/weapons/bullet.h"
+#include "platform/input/input_feed.h"
 #include "support/online_hunt_test.h"
 
 namespace tarvik {
@@ -86,6 +87,42 @@ TEST_F(SharedAnimals, AHitAfterTheKillCountsForNothingEvenBeforeTheOwnerHasSpoke
   EXPECT_EQ(hits, 1);
   EXPECT_EQ(bob->Heard(Calls::DoDamage).size(), 2) << "hers and his own";
   EXPECT_TRUE(deer.CanInteract());
+}
+
+TEST_F(SharedAnimals, ACarHurtsAnAnimalOnlyInTheGameOfItsDriverWhoMayThenCatchIt) {
+  Begin();
+  const Peer bob = Admit("Bob");
+  const Ref<VehicleManager> mine = CarOf(Net().LocalPlayer()->actor);
+  ASSERT_TRUE(mine);
+  TakeWheel(*mine);
+  const Vec3 ahead = Horizontal(mine->Object().Forward());
+  Animal& deer = Release(Net(), "Deer", mine->Object().Position() + ahead * 25.f);
+  deer.escapeLayerMask = {};
+
+  // Bob drives through another on her screen: his game alone judges that.
+  const Vec3 far = kMiddle + kRight * 60.f;
+  Animal& witness = Release(Net(), "Deer", far);
+  witness.escapeLayerMask = {};
+  const int car = bob->Spawn("Cars/pickup", {far - kForward * 12.f}, {bob.Actor(), "pickup"});
+  Settle();
+  ASSERT_FALSE(Net().FindView(car)->IsMine());
+  for (int frame = 0; frame < 150; ++frame) {
+    const Vec3 at = far + kForward * (frame / 6.f - 12);
+    bob->Stream(car, {at, Quat(), kForward * 10.f, 0.5f, 1.f});
+    Step();
+  }
+  EXPECT_GT(Net().FindView(car)->Object().Position().z, far.z + 5);
+  EXPECT_EQ(witness.currentHealth, witness.maxHealth);
+
+  InputFeed::KeyDown(Key::W);
+  EXPECT_TRUE(StepUntil([&] { return deer.IsDead(); }));
+  InputFeed::KeyUp(Key::W);
+  Settle();
+  EXPECT_EQ(deer.killerID, Net().LocalPlayer()->actor);
+  EXPECT_TRUE(deer.CanInteract());
+  const auto blows = bob->Heard(Calls::DoDamage);
+  ASSERT_EQ(blows.size(), 1u);
+  EXPECT_EQ(std::get<2>(blows[0]), Net().LocalPlayer()->actor);
 }
 
 TEST_F(SharedAnimals, OnlyADeadAnimalCanBeTakenAndNoKillClaimedForAnother) {

@@ -96,6 +96,38 @@ TEST_F(Notices, TriggersObeyTheLayersAndSenseIntangibleBones) {
   EXPECT_THAT(zone.seen, ElementsAre("+Head", "+Deer", "-Head"));
 }
 
+TEST_F(Notices, AnIntangibleBoneFeelsTheBodiesItMeetsWithoutStoppingThem) {
+  constexpr int kDeer = 3, kBone = 4, kCar = 5, kGhost = 6;
+  Physics::SetLayersMeet(kDeer, {kCar, kGhost}, false);
+  Physics::SetLayersMeet(kBone, {kGhost}, false);
+  Physics::SetIntangibleLayers({kBone});
+  SceneObject& deer = AddVisitor("Deer", kZero).SetLayer(kDeer);
+  SceneObject& head = deer.AddChild("Head", {0, 1, 0}).SetLayer(kBone);
+  head.Add<BoxCollider>(Vec3(0.4f, 0.4f, 1));
+  Witness& feeler = head.Add<Witness>();
+  const auto drive = [&](std::string name, int layer, float z) -> Witness& {
+    SceneObject& car = CreateAt(std::move(name), {0, 1, z}).SetLayer(layer);
+    car.Add<BoxCollider>(Vec3(2, 1, 4));
+    car.Add<Rigidbody>(1000).SetUseGravity(false).SetVelocity(kForward * 10.f);
+    return car.Add<Witness>();
+  };
+  Witness& car = drive("Car", kCar, -8);
+  drive("Ghost", kGhost, -20);
+  Simulate(3);
+
+  ASSERT_EQ(feeler.collisions.size(), 1u);
+  const Collision& blow = feeler.collisions[0];
+  EXPECT_EQ(blow.collider, car.Object().Get<Collider>());
+  EXPECT_EQ(blow.body, car.Object().Get<Rigidbody>());
+  EXPECT_EQ(blow.ownCollider, head.Get<Collider>());
+  EXPECT_TRUE(Near(blow.relativeVelocity, kForward * 10.f, 0.1f));
+  EXPECT_TRUE(Near(blow.normal, kForward, 0.01f));
+  EXPECT_THAT(feeler.seen, ElementsAre("parted"));
+  EXPECT_THAT(car.collisions, IsEmpty());
+  EXPECT_TRUE(Near(car.Object().Get<Rigidbody>()->Velocity(), kForward * 10.f, 0.01f));
+  EXPECT_TRUE(Near(deer.Position(), kZero));
+}
+
 TEST_F(Notices, APassengerKeepsHisReachAndDoesNotPushHisCar) {
   constexpr int kGround = 1, kPlayer = 2;
   Physics::SetLayersMeet(kGround, {kPlayer}, false);

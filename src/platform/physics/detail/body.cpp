@@ -125,7 +125,8 @@ void Body::Measure() {
   for (Fixture* member : cluster.members) {
     reach = std::max(reach, member->Reach() + kSwing);
     cluster.layers = cluster.layers | LayerMask{member->layer};
-    if (member->trigger) cluster.sensed = cluster.sensed | TheWorld().Rules().Meets(member->layer);
+    if (member->trigger || member->feeler)
+      cluster.sensed = cluster.sensed | TheWorld().Rules().Meets(member->layer);
   }
 }
 

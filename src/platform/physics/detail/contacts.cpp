@@ -1,9 +1,9 @@
 #include "platform/physics/detail/contacts.h"
 
 #include <BulletCollision/BroadphaseCollision/btDispatcher.h>
+#include <BulletCollision/CollisionShapes/btCompoundShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
 
-#include "platform/physics/detail/body.h"
 #include "platform/physics/detail/fixture.h"
 
 namespace tarvik::detail {
@@ -17,19 +17,11 @@ Fixture* FixtureAt(const btCollisionObject& object, int child) {
       *compound.getChildShape(std::clamp(child, 0, compound.getNumChildShapes() - 1)));
 }
 
-Vec3 VelocityOf(const Fixture& fixture, Vec3 point) {
-  return fixture.body ? fixture.body->VelocityBeforeStep(point) : kZero;
-}
-
-Ref<Rigidbody> BodyOf(const Ref<Collider>& collider) {
-  const Body* body = collider ? Fixture::Of(*collider).body : nullptr;
-  return body ? &body->Owner() : nullptr;
-}
-
 void TellBoth(Collision collision, void (Component::*notice)(const Collision&)) {
   for (int side = 0; side < 2; ++side) {
     if (collision.ownCollider && collision.ownCollider->IsActiveAndEnabled()) {
-      collision.body = BodyOf(collision.collider);
+      collision.body =
+          collision.collider ? Fixture::Of(*collision.collider).Owner() : Ref<Rigidbody>();
       NotifyOwners(*collision.ownCollider, [&](Component& to) { (to.*notice)(collision); });
     }
     std::swap(collision.collider, collision.ownCollider);
@@ -63,7 +55,7 @@ void Contacts::Gather(btDispatcher& dispatcher) {
                    deepest->getDistance(),
                    manifold.getBody0()->isActive() || manifold.getBody1()->isActive(),
                    {other->collider, nullptr, own->collider, point, normal,
-                    VelocityOf(*other, point) - VelocityOf(*own, point)}});
+                    other->VelocityBeforeStep(point) - own->VelocityBeforeStep(point)}});
   }
   std::ranges::sort(now, {}, [](const Contact& c) { return std::pair(c.key, c.distance); });
   const auto repeats = std::ranges::unique(now, {}, &Contact::key);

@@ -58,6 +58,7 @@ void Fixture::Attach() {
   carrier = (rigidbody ? rigidbody->Object() : controller ? controller->Object() : object).Id();
   mobile = mobile || rigidbody || controller;
   solid = !trigger && world.Rules().IsTangible(layer);
+  feeler = !trigger && world.Rules().intangible.Contains(layer);
   Rebuild();
   solid = solid && geometry.shape->getShapeType() != EMPTY_SHAPE_PROXYTYPE;
 
@@ -70,7 +71,7 @@ void Fixture::Attach() {
   cluster = &alone;
   alone.members = {this};
   alone.layers = {layer};
-  alone.sensed = trigger ? world.Rules().Meets(layer) : LayerMask();
+  alone.sensed = trigger || feeler ? world.Rules().Meets(layer) : LayerMask();
   // A passenger must not push the body that carries him.
   const bool rides = controller && object.GetInParents<Rigidbody>();
   if (solid && !rides) {
@@ -126,6 +127,12 @@ void Fixture::MoveAlone() {
   const PlacedShape placed = Placed();
   TheWorld().Index().Place(alone, placed.WorldBounds());
   if (obstacle) TheWorld().PlaceObstacle(*obstacle, placed.transform);
+}
+
+Ref<Rigidbody> Fixture::Owner() const { return body ? &body->Owner() : nullptr; }
+
+Vec3 Fixture::VelocityBeforeStep(Vec3 point) const {
+  return body ? body->VelocityBeforeStep(point) : kZero;
 }
 
 PlacedShape Fixture::Placed() {

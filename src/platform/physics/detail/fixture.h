@@ -18,6 +18,7 @@ struct Fixture {
   int layer = 0;
   bool trigger = false;
   bool solid = false;   ///< it blocks others
+  bool feeler = false;  ///< intangible, yet told of the solid colliders that it touches
   bool mobile = false;  ///< it has a carrier, or has moved since it was switched on
   Identity carrier;     ///< the object of its body or controller, or else its own
   Body* body = nullptr;
@@ -39,6 +40,10 @@ struct Fixture {
   /// Takes it out of its body or the world at once.
   void Detach();
 
+  /// The body it moves with, or none.
+  Ref<Rigidbody> Owner() const;
+  /// That of a point of it as the last step began.
+  Vec3 VelocityBeforeStep(Vec3 point) const;
   /// The shape where its object is now.
   PlacedShape Placed();
   /// How far it can lie from its body's object, however the objects between them turn.

@@ -7,7 +7,8 @@
 
 namespace tarvik::detail {
 
-/// What lies in which trigger. Only pairs of which one has stirred are measured again.
+/// What lies in which trigger, and which solid colliders the intangible ones touch. Only pairs of
+/// which one has stirred are measured again.
 class Overlaps {
  public:
   /// Finds what has changed and tells both sides of every pair.
@@ -21,6 +22,7 @@ class Overlaps {
     std::array<Fixture*, 2> sides;
     std::array<bool, 2> entered{};
     bool touching = true;
+    bool felt = false;  ///< a feeler and a solid collider: the feeler alone hears of a collision
   };
 
   void Compare(Cluster& one, Cluster& other);
