@@ -54,7 +54,7 @@ class CatalogCar : public EngineTest, public testing::WithParamInterface<Rig> {
   }
 
   /// Metres from bumper to bumper of a car that faces along z.
-  float Length() const {
+  float CarLength() const {
     Bounds whole;
     for (const Ref<Collider>& collider : car->Object().GetAll<Collider>()) {
       if (!collider->IsTrigger()) whole.Include(collider->WorldBounds());
@@ -114,22 +114,32 @@ TEST_P(CatalogCar, OnASlopeTheHandbrakeStopsItAndHoldsIt) {
   EXPECT_TRUE(Near(car->Object().Position(), stop, 0.05f));
 }
 
-// The circle that its middle runs at full lock; a long trailer, folded up to the hitch's limit,
-// drags it a little wider.
+// The circle that its middle runs at full lock. A long trailer folds up to the hitch's limit, drags
+// it a little wider, and follows without a jolt.
 TEST_P(CatalogCar, AtFullLockItTurnsRoundInALengthAndAHalf) {
   AddFloor();
   Park();
-  const float length = Length();
+  const float length = CarLength();
   Hold(8 * kKmh, 1);
   Simulate(4);
   Bounds path;
+  float hitchGap = 0, leastUp = 1, hardestJolt = 0;  // metres, cosine, radians a second in a step
+  Vec3 spin = trailer ? trailer->Body().AngularVelocity() : kZero;
   for (int step = 0; step * Time::kPhysicsStep < 12; ++step) {
     engine->RunFrame(Time::kPhysicsStep);
     path.Include(car->Object().Position());
+    if (!trailer) continue;
+    hitchGap = std::max(hitchGap, Length(trailer->Object().LocalPosition()));
+    leastUp = std::min(leastUp, trailer->Object().Up().y);
+    const Vec3 now = trailer->Body().AngularVelocity();
+    hardestJolt = std::max(hardestJolt, Length(now - std::exchange(spin, now)));
   }
   const float across = std::min(path.Size().x, path.Size().z);
   EXPECT_GT(across, 1.3f * length);
   EXPECT_LT(across, (trailer ? 2 : 1.6f) * length);
+  EXPECT_LT(hitchGap, 0.01f);
+  EXPECT_GT(leastUp, 0.98f);
+  EXPECT_LT(hardestJolt, 0.2f);
 }
 
 // Pulled out of a bend and backed up at walking pace, the trailer comes into line.
