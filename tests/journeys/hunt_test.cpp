@@ -282,5 +282,35 @@ TEST(HuntJourney, ACarHoldsItsTrailerOverAKilometreOfTrack) {
   EXPECT_LT(mostSlack, 0.3f);
 }
 
+// He drives the longest car and trailer in along the track, and stops as soon as the stripes on the
+// ground are under his bonnet.
+TEST(HuntJourney, TheLongestCarAndTrailerAreInTheUnloadPlaceAsSoonAsTheyReachItsRing) {
+  Hunter ann;
+  ann.PrepareSave([] {
+    PlayerInfo::SetCurrentCar("truck");
+    PlayerInfo::SetCurrentTrailer("hauler");
+  });
+  ann.Start("Forest");
+  ann.Arrive();
+  ann.Catch(ann.Shoot(ann.Nearest("Deer")));
+  ann.GetIn();
+
+  const Tester::Thing place = ann.Find("UnloadPlace");
+  std::vector<Vec3> route = TrackUpTo(ann, 5);
+  const Vec3 way = Normalized(Horizontal(place.position - route.back()));
+  route.push_back(place.position - way * (place["radius"].get<float>() - 2));
+  ann.Drive(route);
+  // His trailer is still outside.
+  EXPECT_GT(Distance(Horizontal(ann.Find("Trailer").position), Horizontal(place.position)),
+            place["radius"].get<float>());
+  ann.Screenshot("hunt_unload_ring");
+  ann.Tap("Unload");
+  ann.Wait(1);
+  EXPECT_EQ(ann.TextOf("Load/Bar/Value"), "0 / 3400");
+
+  ann.Drive({place.position});
+  ann.Screenshot("hunt_unload_ring_inside");
+}
+
 }  // namespace
 }  // namespace tarvik

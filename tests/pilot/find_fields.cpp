@@ -12,6 +12,7 @@
 #include "hunt/wildlife/animal.h"
 #include "online/room/zq_online_controller.h"
 #include "platform/audio/audio_source.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/terrain.h"
 #include "platform/render/texture.h"
 #include "platform/vehicle/car_controller.h"
@@ -101,6 +102,9 @@ const std::vector<Describer>& Describers() {
       }),
       Row<DayTimeCycle>([](DayTimeCycle& day) -> Fields {
         return {{"daylight", day.Daylight()}};
+      }),
+      Row<UnloadPlace>([](UnloadPlace& place) -> Fields {
+        return {{"radius", place.Object().Get<CapsuleCollider>()->Radius()}};
       }),
       Row<AudioSource>([](AudioSource& source) -> Fields {
         return {{"clip", source.clip ? source.clip->Name() : ""}, {"playing", source.IsPlaying()}};

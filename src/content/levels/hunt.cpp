@@ -1,5 +1,6 @@
 #include "content/levels/hunt.h"
 
+#include "content/art/scenery/camp_models.h"
 #include "content/levels/garage.h"
 #include "content/levels/guided_hunt.h"
 #include "content/levels/level.h"
@@ -26,6 +27,7 @@
 #include "hunt/statistics/user_statistics.h"
 #include "hunt/utility/trigger_events.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/terrain.h"
 #include "platform/vehicle/chase_camera.h"
 #include "progression/analytics/analytics_senders.h"
 #include "progression/games_services/play_games_achievements.h"
@@ -64,12 +66,29 @@ void AddMaps(const HuntSite& site, const HuntScreen& screen) {
   MapMarkers::MarkCamp(SceneObject::Create("CampMarker").SetPosition(site.start.player.position));
 }
 
+/// A ring on the ground shows where the unload place is.
+void MarkUnloadRing(const HuntSite& site) {
+  SceneObject& ring = SceneObject::Create("UnloadRing").SetPosition(site.unloadPlace);
+  const Ref<Terrain> terrain = Terrain::Active();
+  CampModels::UnloadRing(ring.SetLayer(Layer::Scenery), site.unloadRadius, [&](Vec2 place) {
+    const Vec3 point = site.unloadPlace + Vec3(place.x, 0, place.y);
+    return terrain ? terrain->HeightAt(point) - site.unloadPlace.y : 0;
+  });
+}
+
 /// The button is offered to a player who is there, walking or driving, with something to unload.
+/// A car is there as soon as any part of it or of its trailer is within the ring on the ground.
 void AddUnloadPlace(const HuntSite& site, GameController& game, Button& button) {
+  constexpr float kAbove = 2;           // metres over the ground, of its marker
+  constexpr float kFrom = -1, kTo = 5;  // and of the upright side of its area
   SceneObject& place = SceneObject::Create("UnloadPlace")
-                           .SetPosition(site.unloadPlace + kUp * 2.f)
+                           .SetPosition(site.unloadPlace + kUp * kAbove)
                            .SetLayer(Layer::Zone);
-  place.Add<SphereCollider>(site.unloadRadius).SetTrigger();
+  // Upright, so that the ring is its floor plan, from under the ground to over a truck's roof.
+  const float radius = site.unloadRadius;
+  place.Add<CapsuleCollider>(radius, kTo - kFrom + 2 * radius, kUp * ((kFrom + kTo) / 2 - kAbove))
+      .SetTrigger();
+  MarkUnloadRing(site);
   CarTrunkController& trunk = Find<CarTrunkController>();
   trunk.onTrunkHasLoot.Add(place.Add<UnloadPlace>(), &UnloadPlace::SetHighlited);
   CameraTarget& marker = place.Add<CameraTarget>();

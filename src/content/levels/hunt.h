@@ -28,7 +28,9 @@ struct HuntSite {
   Start start;
   std::vector<Start> onlineStarts;  ///< sixteen, at least 12 metres apart
   Vec3 unloadPlace;
-  float unloadRadius = 9;            ///< metres
+  /// Metres round the unload place, on the ground. The longest car and trailer are 11 m long, and
+  /// stand within it with room to spare however they come in.
+  float unloadRadius = 10;
   std::vector<std::string> species;  ///< those that live here
   Ref<DrowningController>
       drowning;  ///< none in a dry level; the hunt gives it a gauge and a victim

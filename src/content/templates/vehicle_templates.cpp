@@ -42,13 +42,17 @@ struct CarBuild {
   float cameraDistance;  ///< metres
 };
 
+// At walking pace each turns round within about one and a half of its own lengths.
 constexpr CarBuild kCars[] = {
-    {CarKind::Offroader, 1400, {.topSpeed = 18, .turningRadius = 4.6f}, 6},
-    {CarKind::Pickup, 1800, {.topSpeed = 22}, 7},
-    {CarKind::Suv, 2100, {.topSpeed = 26, .acceleration = 8.5f, .gears = 5}, 7},
+    {CarKind::Offroader, 1400, {.topSpeed = 18, .turningRadius = 2.6f}, 6},
+    {CarKind::Pickup, 1800, {.topSpeed = 22, .turningRadius = 3.5f}, 7},
+    {CarKind::Suv,
+     2100,
+     {.topSpeed = 26, .acceleration = 8.5f, .turningRadius = 3.3f, .gears = 5},
+     7},
     {CarKind::Truck,
      4200,
-     {.topSpeed = 20, .acceleration = 6.5f, .turningRadius = 6.5f, .gears = 5},
+     {.topSpeed = 20, .acceleration = 6.5f, .turningRadius = 4.2f, .gears = 5},
      9.5f},
 };
 

@@ -2,14 +2,13 @@
 
 #include "platform/audio/audio.h"
 #include "platform/physics/collider.h"
+#include "platform/vehicle/vehicle_settings.h"
 
 namespace tarvik {
 namespace {
 
 constexpr float kStanding = 0.7f;      // metres a second below which it changes direction or holds
 constexpr float kHold = 2;             // brake force that no slope overcomes
-constexpr float kRolling = 0.015f;     // the tyres' own resistance, in g
-constexpr float kEngineBrake = 0.14f;  // in g, off the gas
 constexpr float kDescentBrake = 0.5f;  // share of a slope's pull that it then takes as well
 constexpr float kFullPull = 0.3f;      // share of the top speed up to which the engine pulls fully
 constexpr float kSteerRate = 3;        // full locks a second
@@ -142,7 +141,9 @@ void CarController::Propel(float speed) {
   const float runaway = InverseLerp(1, 1.2f, std::abs(speed) / TopSpeed());
   const float braking = std::max({Clamp01(brakeInput), handbrake || abandoned ? 0.7f : 0, runaway});
   const float descent = std::max(-Normalized(Body().Velocity()).y, 0.f);
-  const float coasting = pulling ? kRolling : kEngineBrake + kDescentBrake * descent;
+  const VehicleSettings& settings = VehicleSettings::Instance();
+  const float coasting =
+      settings.rollingResistance + (pulling ? 0 : settings.engineBraking + kDescentBrake * descent);
   orders.brake = holding ? kHold : std::max(braking * handling.braking, coasting);
 }
 

@@ -18,7 +18,7 @@ void ReadKey(const Json& field, Key& key) {
 VehicleSettings::VehicleSettings() {
   const Json asset = Json::LoadAsset("Vehicles/Settings.json");
   asset.AllowOnly({"inputMode", "steerByTilt", "steerByWheel", "fullTilt", "enterExitKey",
-                   "handbrakeKey", "keepEnginesAlive"});
+                   "handbrakeKey", "keepEnginesAlive", "rollingResistance", "engineBraking"});
   inputMode = asset["inputMode"].OneOf<InputMode>(
       {{"keyboard", InputMode::Keyboard}, {"touch", InputMode::Touch}});
   asset["steerByTilt"].ReadInto(steerByTilt);
@@ -27,6 +27,8 @@ VehicleSettings::VehicleSettings() {
   ReadKey(asset["enterExitKey"], enterExitKey);
   ReadKey(asset["handbrakeKey"], handbrakeKey);
   asset["keepEnginesAlive"].ReadInto(keepEnginesAlive);
+  asset["rollingResistance"].Between(0, 1).ReadInto(rollingResistance);
+  asset["engineBraking"].Between(0, 1).ReadInto(engineBraking);
 }
 
 VehicleSettings& VehicleSettings::Instance() { return Service<VehicleSettings>(); }

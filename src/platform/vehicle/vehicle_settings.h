@@ -18,6 +18,10 @@ struct VehicleSettings {
   Key enterExitKey = Key::F;
   Key handbrakeKey = Key::Space;
   bool keepEnginesAlive = false;  ///< an engine runs on when its driver gets out
+  // What slows a car and its trailer, in g. Off the gas an off-roader's low gears hold it back
+  // hard: from 40 km/h it is at walking pace within three seconds.
+  float rollingResistance = 0.015f;  ///< the tyres' own, always
+  float engineBraking = 0.28f;       ///< on top of that, while the engine does not pull
 
   VehicleSettings();
   static VehicleSettings& Instance();

@@ -9,6 +9,7 @@
 #include "content/templates/character_templates.h"
 #include "content/templates/species.h"
 #include "data/customization/zq_player_model.h"
+#include "data/save/player_info.h"
 #include "hunt/environment/water.h"
 #include "hunt/environment/waypoint.h"
 #include "hunt/events/global_events.h"
@@ -19,12 +20,14 @@
 #include "hunt/wildlife/animal.h"
 #include "hunt/wildlife/animal_spawner.h"
 #include "hunt/wildlife/yeti.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/canvas.h"
+#include "platform/vehicle/trailer.h"
 #include "support/fingers.h"
 #include "vehicles/car/kova_enter_exit_car.h"
 #include "vehicles/car/vehicle_manager.h"
@@ -164,6 +167,52 @@ TEST_P(EachLevel, AFullRoomAtItsStartKeepsWithinTheDrawingBudget) {
     EXPECT_LE(Graphics::Stats().triangles, 150'000);
     EXPECT_LE(Graphics::Stats().drawCalls, 120);
   }
+}
+
+/// With the longest car and trailer of the catalog.
+class EachUnloadPlace : public LevelTest, public testing::WithParamInterface<std::string> {
+ public:
+  EachUnloadPlace() {
+    PlayerInfo::SetCurrentCar("truck");
+    PlayerInfo::SetCurrentTrailer("hauler");
+    Enter(GetParam());
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Levels, EachUnloadPlace, testing::Values("Forest", "Savanna", "Mountains"),
+                         [](const auto& info) { return info.param; });
+
+TEST_P(EachUnloadPlace, TheLongestCarAndTrailerStandWhollyInItsRingOnClearGround) {
+  const SceneObject& place = Find<UnloadPlace>()->Object();
+  const float radius = place.Get<CapsuleCollider>()->Radius();
+  const Vec3 middle = OnGround(PlaceOf(place.Position()));
+  // Along the track, through the gateway, with the middle of the whole length on the middle of
+  // the ring.
+  const Quat along = FindByName("Depot")->Rotation();
+  SceneObject& car = Find<VehicleManager>()->Object();
+  car.SetWorldPose({middle + along * Vec3(0, 0.3f, 2.4f), along});
+  Simulate(3);
+  for (const Ref<Collider>& part : car.GetAllInChildren<Collider>()) {
+    if (part->IsTrigger()) continue;
+    const Bounds box = part->WorldBounds();
+    for (const Vec3& corner :
+         {box.min, box.max, Vec3(box.min.x, 0, box.max.z), Vec3(box.max.x, 0, box.min.z)}) {
+      EXPECT_LT(Distance(PlaceOf(corner), PlaceOf(middle)), radius) << part->Object().name;
+    }
+  }
+  EXPECT_GT(car.Up().y, 0.97f);
+  EXPECT_GT(car.GetInChildren<Trailer>()->Object().Up().y, 0.97f);
+  EXPECT_LT(Distance(car.Position(), middle + along * Vec3(0, 0, 2.4f)), 0.5f);
+
+  PlayerController& player = Find<PlayerController>();
+  player.carNear = car.Get<Kova_EnterExitCar>();
+  Find<GameController>()->EnterCar();
+  Find<CarTrunkController>()->TotalWeight = 70;
+  Step(3);
+  EXPECT_TRUE(Find<GameController>()->IsPlayerInCar());
+  // The button itself; the HUD round it is not shown here.
+  const Ref<SceneObject> unload = FindByName("Hud")->FindChild("Overlay/Unload");
+  EXPECT_TRUE(StepUntil([&] { return unload->IsActiveSelf(); }, 1));
 }
 
 TEST_F(LevelTest, EveryKindLivesSomewhereAndOnlyBirdsFly) {

@@ -310,6 +310,25 @@ void Gateway(SceneObject& object) {
   for (const float x : {-kHalf, kHalf}) object.Add<CapsuleCollider>(0.3f, 8, Vec3(x, 3, 0));
 }
 
+void UnloadRing(SceneObject& object, float radius, const std::function<float(Vec2)>& ground) {
+  static constexpr int kStripes = 48;
+  static constexpr float kWidth = 0.6f;  // metres
+  static constexpr float kLift = 0.05f;  // above the ground, so that it is never hidden by it
+  const auto onGround = [&](float distance, int stripe) {
+    const float angle = Radians(360.f * stripe / kStripes);
+    const Vec2 place = distance * Vec2(std::sin(angle), std::cos(angle));
+    return Vec3(place.x, ground(place) + kLift, place.y);
+  };
+  Show(object, [&](MeshBuilder& mesh) {
+    for (int stripe = 0; stripe < kStripes; ++stripe) {
+      mesh.Paint(stripe % 2 ? kBone : kBanner)
+          .Polygon({onGround(radius, stripe), onGround(radius, stripe + 1),
+                    onGround(radius - kWidth, stripe + 1), onGround(radius - kWidth, stripe)})
+          .AddBacks();
+    }
+  });
+}
+
 void LoadingShed(SceneObject& object, Color roof) {
   Show(object, [=](MeshBuilder& mesh) {
     mesh.Paint(kPlank).Box(kUp * 0.1f, {6.4f, 1, 4.4f}, 0.04f);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/math/color.h"
 #include "platform/scene/scene_object.h"
 
@@ -22,6 +24,10 @@ SceneObject& LampPost(SceneObject& object);
 /// An arch over the track with a banner and pennants, which marks the unload place from afar.
 void Gateway(SceneObject& object);
 void LoadingShed(SceneObject& object, Color roof);
+/// Stripes painted on the ground in a ring of `radius` metres round the object, which lies on the
+/// ground: drivers stop within it. `ground` gives the height of the ground at a point of the
+/// object's (x, z), in metres from its own.
+void UnloadRing(SceneObject& object, float radius, const std::function<float(Vec2)>& ground);
 /// Gives the purse beside him.
 SceneObject& FallenHunter(SceneObject& object);
 
