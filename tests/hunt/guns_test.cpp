@@ -7,6 +7,7 @@
 #include "hunt/layers.h"
 #include "hunt/weapons/gun_handdle.h"
 #include "hunt/weapons/weapon_spawner.h"
+#include "platform/input/input_feed.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/ui/text.h"
