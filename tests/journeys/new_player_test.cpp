@@ -83,11 +83,14 @@ TEST(GuidedHuntJourney, BreakingItOffCostsNoTraps) {
   Hunter ann;
   ann.PrepareSave([] { PlayerInfo::SetTrapsCount(5); });
   const auto traps = [&] { return ann.Prefs()[PlayerInfo::GenerateTag("player_traps_count")]; };
-  const auto begin = [&] {
-    ann.Tap("GuidedHunt");
+  const auto welcomed = [&] {
     ann.WaitForScene("Forest");
     Read(ann, "lesson_welcome");
     EXPECT_EQ(traps(), 1);
+  };
+  const auto begin = [&] {
+    ann.Tap("GuidedHunt");
+    welcomed();
   };
   ann.Start();
 
@@ -102,13 +105,28 @@ TEST(GuidedHuntJourney, BreakingItOffCostsNoTraps) {
   ann.WaitForScene("Garage");
   EXPECT_EQ(traps(), 5);
 
-  // As after a death. The forest is then the usual one.
+  // A restart, from the pause panel or after a death, begins the lesson again with its one trap.
   begin();
   ann.Tap("PauseButton");
   ann.Tap("Restart");
-  EXPECT_EQ(ann.TextOf("Traps/Text"), "5");
-  EXPECT_FALSE(ann.FindAll("Animal").empty());
-  EXPECT_EQ(ann.TextOf("Sums/Money/Value"), "0");
+  welcomed();
+  EXPECT_TRUE(ann.FindAll("Animal").empty());
+  const Vec3 lake{505, 0, 470};
+  ann.AimAt(lake);
+  ann.WalkTo(lake, 2, [&] { return ann.Sees("Death"); });
+  ann.WaitFor("Restart", 10);
+  ann.Wait(1.5f);
+  ann.Screenshot("guided_hunt_drowned");
+  ann.Tap("Restart");
+  welcomed();
+  ann.WaitFor("lesson_fire/Text");
+  EXPECT_EQ(ann.TextOf("Ammo"), "5 / INF");
+  EXPECT_TRUE(ann.FindAll("Animal").empty());
+  ann.Screenshot("guided_hunt_restarted");
+  ann.Tap("PauseButton");
+  ann.Tap("ToGarage");
+  ann.WaitForScene("Garage");
+  EXPECT_EQ(traps(), 5);
 }
 
 class GuidedHuntOnScreens : public testing::TestWithParam<std::pair<int, int>> {};

@@ -10,6 +10,7 @@
 #include "data/ui/slider_widgets.h"
 #include "hunt/game_controller.h"
 #include "hunt/hud/fps_canvas.h"
+#include "hunt/hud/game_ui_holder.h"
 #include "hunt/objects/camp_fire.h"
 #include "hunt/wildlife/animal.h"
 #include "hunt/wildlife/animal_zones.h"
@@ -177,6 +178,15 @@ void AddGuidedHunt(const HuntSite& site, GameController& game, const HuntScreen&
   const Script script{tutorial.Object(), popups, Area(screen.overlay, "Lesson")};
   TeachHunting(script, site, game, props);
   TeachHauling(script, site, game, screen.unloadButton, props);
+
+  // A restart, after a death or from the pause panel, begins the lesson again.
+  for (const Ref<SceneObject>& ways : {screen.pauseActions, screen.deathBody}) {
+    Button& restart = ways->FindChild("Restart")->Get<Button>();
+    tutorial.events.activate.Add(restart, [&tutorial, holder = screen.holder](Button& self) {
+      self.onClick.Remove(holder, &GameUIHolder::OnRestartButtonPressed);
+      self.onClick.Add(tutorial, &InGameTutorial::Restart);
+    });
+  }
 }
 
 }  // namespace tarvik

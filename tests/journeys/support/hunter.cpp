@@ -88,12 +88,12 @@ void Hunter::AimAt(const std::function<Vec3()>& target) {
   }
 }
 
-void Hunter::WalkTo(Vec3 point, float within) {
+void Hunter::WalkTo(Vec3 point, float within, const std::function<bool()>& until) {
   const Rect stick = WaitFor("Stick").rect;
   const int finger = Touch("Stick");
   Vec3 before = Position();
   float detour = 0;  ///< degrees
-  for (int stride = 0; Apart(Position(), point) > within; ++stride) {
+  for (int stride = 0; Apart(Position(), point) > within && !(until && until()); ++stride) {
     if (stride == 900) throw std::runtime_error("Gave up walking");
     if (stride % 8 == 7)
       detour = Apart(std::exchange(before, Position()), Position()) < 0.5f ? 80 : 0;

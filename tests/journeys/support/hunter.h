@@ -23,7 +23,8 @@ class Hunter : public Tester {
   /// Drags the view until it points within a fraction of a degree of what `target` gives.
   void AimAt(const std::function<Vec3()>& target);
   void AimAt(Vec3 point);
-  void WalkTo(Vec3 point, float within = 2);
+  /// Or until `until` holds.
+  void WalkTo(Vec3 point, float within = 2, const std::function<bool()>& until = {});
   /// Fires at the animal, going after it when need be, until it is down to that health, and gives
   /// it.
   Thing Shoot(const Thing& animal, int health = 0);
