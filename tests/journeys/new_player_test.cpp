@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "data/save/player_info.h"
 #include "journeys/support/hunter.h"
 #include "platform/core/format.h"
@@ -15,6 +17,15 @@ Vec3 Marked(Hunter& hunter, const std::string& name) {
     if (marker.path.ends_with(name)) return marker.position;
   }
   throw std::runtime_error("Nothing marks " + name);
+}
+
+/// Each target on the screen has one marker, and these are their titles.
+std::multiset<std::string> Markers(Hunter& hunter) {
+  std::multiset<std::string> titles;
+  for (const Tester::Widget& widget : hunter.Widgets()) {
+    if (widget.path.ends_with("Markers/Marker/Title")) titles.insert(widget.text);
+  }
+  return titles;
 }
 
 void Approach(Hunter& hunter, Vec3 point) {
@@ -38,35 +49,68 @@ TEST(NewPlayerJourney, HeIsShownRoundTaughtToHuntAndPaidOnce) {
   Read(ann, "lesson_welcome");
   EXPECT_TRUE(ann.FindAll("Animal").empty());
   ann.WaitFor("lesson_fire/Text");
-  Approach(ann, Marked(ann, "Warmth"));
+  // Told of the hand button while it is up, and held at the fire until he has used it.
+  const Vec3 fire = Marked(ann, "Warmth");
+  ann.AimAt(fire + kUp);
+  ann.WalkTo(fire, 3, [&] { return ann.Sees("lesson_light/Text"); });
+  ann.WaitFor("lesson_light/Text");
+  EXPECT_TRUE(ann.Sees("OnFoot/Catch"));
+  ann.Screenshot("new_player_2_fire");
+  ann.Tap("Tutorial/Overlay/Spotlight");
   ann.WaitFor("lesson_walk/Text");
+  EXPECT_FALSE(ann.Sees("OnFoot/Catch"));
+  EXPECT_EQ(Markers(ann), std::multiset<std::string>{"Stand here"});
   Approach(ann, Marked(ann, "Stand"));
   Read(ann, "lesson_aim");
+
+  // It stays where it was put, at the range that its marker gives.
   const Tester::Thing deer = ann.Nearest("Deer");
   ann.AimAt(deer.position + kUp);
-  ann.Screenshot("new_player_2_aiming");
+  float strayed = 0;  ///< metres
+  for (int second = 0; second < 30; ++second) {
+    ann.Wait(1);
+    strayed = std::max(strayed, Distance(ann.Track(deer)->position, deer.position));
+  }
+  EXPECT_LT(strayed, 0.5f);
+  EXPECT_EQ(Markers(ann), std::multiset<std::string>{"Deer"});
+  const std::string range = ann.TextOf("Markers/Marker/Distance");
+  EXPECT_NEAR(std::stof(range), Distance(ann.Position(), deer.position), 3) << range;
+  ann.Screenshot("new_player_3_aiming");
   EXPECT_EQ(ann.TextOf("Ammo"), "5 / INF");
   ann.Catch(ann.Shoot(deer));
+
+  // The sum of the catch is seen before the next popup comes.
+  EXPECT_EQ(ann.TextOf("Messages/Reward"), "+ 150");
+  EXPECT_FALSE(ann.Sees("lesson_trap/Text"));
+  ann.Screenshot("new_player_4_caught");
   ann.WaitFor("lesson_trap/Text");
-  ann.Screenshot("new_player_3_trap");
+  EXPECT_FALSE(ann.Sees("Messages/Reward"));
+  EXPECT_EQ(Markers(ann), std::multiset<std::string>{"Unload here"});
+  ann.Screenshot("new_player_5_trap");
   ann.Tap("Tutorial/Overlay/Spotlight");
   ann.WaitFor("lesson_return/Text");
   EXPECT_EQ(ann.FindAll("Trap").size(), 1);
+  EXPECT_EQ(Markers(ann), (std::multiset<std::string>{"Unload here", "Your car"}));
 
   // Without the steering panel, which would stand between him and the lesson.
   ann.AimAt(ann.OwnCar().position + kUp);
   ann.WalkTo(ann.OwnCar().position, 4);
+  ann.WaitFor("lesson_get_in/Text");
+  EXPECT_TRUE(ann.Sees("OnFoot/EnterCar"));
   ann.Tap("EnterCar");
   ann.WaitFor("lesson_drive/Text");
   EXPECT_FALSE(ann.Sees("CarControls/Panel/Body/Done"));
-  std::vector<Vec3> route;
-  for (const Tester::Thing& waypoint : ann.FindAll("Waypoint")) route.push_back(waypoint.position);
-  ann.Drive({route.begin() + 1, route.begin() + 6});
-  ann.Touch("Gas");
+  ann.Step(2);
+  EXPECT_EQ(Markers(ann), std::multiset<std::string>{"Unload here"});
+  ann.Screenshot("new_player_6_driving");
+  // Straight at the marker, as someone who does not know the way would.
+  ann.Drive({Marked(ann, "UnloadPlace")});
   ann.WaitFor("lesson_unload/Text");
   ann.Wait(4);
   EXPECT_LT(std::abs(ann.OwnCar()["speed"].get<float>()), 0.5f);
-  ann.Screenshot("new_player_4_unloading");
+  EXPECT_FALSE(ann.Sees("Death"));
+  EXPECT_TRUE(Markers(ann).empty());
+  ann.Screenshot("new_player_7_unloading");
   ann.Tap("Tutorial/Overlay/Spotlight");
   Read(ann, "lesson_done");
   ann.WaitForScene("Garage");
@@ -83,11 +127,14 @@ TEST(GuidedHuntJourney, BreakingItOffCostsNoTraps) {
   Hunter ann;
   ann.PrepareSave([] { PlayerInfo::SetTrapsCount(5); });
   const auto traps = [&] { return ann.Prefs()[PlayerInfo::GenerateTag("player_traps_count")]; };
-  const auto begin = [&] {
-    ann.Tap("GuidedHunt");
+  const auto welcomed = [&] {
     ann.WaitForScene("Forest");
     Read(ann, "lesson_welcome");
     EXPECT_EQ(traps(), 1);
+  };
+  const auto begin = [&] {
+    ann.Tap("GuidedHunt");
+    welcomed();
   };
   ann.Start();
 
@@ -102,13 +149,28 @@ TEST(GuidedHuntJourney, BreakingItOffCostsNoTraps) {
   ann.WaitForScene("Garage");
   EXPECT_EQ(traps(), 5);
 
-  // As after a death. The forest is then the usual one.
+  // A restart, from the pause panel or after a death, begins the lesson again with its one trap.
   begin();
   ann.Tap("PauseButton");
   ann.Tap("Restart");
-  EXPECT_EQ(ann.TextOf("Traps/Text"), "5");
-  EXPECT_FALSE(ann.FindAll("Animal").empty());
-  EXPECT_EQ(ann.TextOf("Sums/Money/Value"), "0");
+  welcomed();
+  EXPECT_TRUE(ann.FindAll("Animal").empty());
+  const Vec3 lake{505, 0, 470};
+  ann.AimAt(lake);
+  ann.WalkTo(lake, 2, [&] { return ann.Sees("Death"); });
+  ann.WaitFor("Restart", 10);
+  ann.Wait(1.5f);
+  ann.Screenshot("guided_hunt_drowned");
+  ann.Tap("Restart");
+  welcomed();
+  ann.WaitFor("lesson_fire/Text");
+  EXPECT_EQ(ann.TextOf("Ammo"), "5 / INF");
+  EXPECT_TRUE(ann.FindAll("Animal").empty());
+  ann.Screenshot("guided_hunt_restarted");
+  ann.Tap("PauseButton");
+  ann.Tap("ToGarage");
+  ann.WaitForScene("Garage");
+  EXPECT_EQ(traps(), 5);
 }
 
 class GuidedHuntOnScreens : public testing::TestWithParam<std::pair<int, int>> {};

@@ -7,9 +7,11 @@
 #include "content/screens/hunt/hunt_screen.h"
 #include "content/screens/progress/tutorial_pieces.h"
 #include "content/templates/animal_templates.h"
+#include "data/ui/popups.h"
 #include "data/ui/slider_widgets.h"
 #include "hunt/game_controller.h"
 #include "hunt/hud/fps_canvas.h"
+#include "hunt/hud/game_ui_holder.h"
 #include "hunt/objects/camp_fire.h"
 #include "hunt/wildlife/animal.h"
 #include "hunt/wildlife/animal_zones.h"
@@ -43,6 +45,23 @@ class TrapSetting : public TutorialStage {
   }
 
   Ref<GameController> game;
+};
+
+/// Gives the sum of a catch its time on the screen, before a popup comes over it.
+class RewardShown : public TutorialStage {
+ public:
+  void Activate() override {
+    TutorialStage::Activate();
+    StartRoutine(AwaitReward());
+  }
+
+ private:
+  Routine AwaitReward() {
+    co_await NextFrame();
+    const Ref<RewardPopup> reward = RewardPopup::Instance();
+    while (reward && reward->ui->IsShown()) co_await NextFrame();
+    Complete();
+  }
 };
 
 /// Adds stages to the tutorial, in their order. Each is named by the id of its text.
@@ -96,7 +115,8 @@ struct Script {
   }
 };
 
-/// A deer that stays in its glade whatever it sees or hears.
+/// A deer that stands where it is put whatever it sees or hears, at the range that its marker
+/// shows from the stand.
 Animal& AddTameDeer(SceneObject& parent, Vec3 place) {
   SceneObject& glade = parent.AddChild("Glade", place);
   glade.Add<AnimalZone>().radius = 4;
@@ -104,6 +124,8 @@ Animal& AddTameDeer(SceneObject& parent, Vec3 place) {
                      .SetActive(false)
                      .Get<Animal>();
   deer.useOverlap = deer.escapeOnShoot = false;
+  // Without the stages in which it moves it falls back on standing.
+  std::erase_if(deer.stages, [](const Animal::StageConfig& stage) { return stage.moveSpeed > 0; });
   return deer;
 }
 
@@ -118,6 +140,9 @@ void TeachHunting(const Script& script, const HuntSite& site, GameController& ga
   script.Tell("lesson_welcome");
   script.GoTo<TutorialStageMoveToInteractive>("lesson_fire", FireNearest(site.start.car),
                                               "lesson_fire_marker");
+  // While he stands at the fire, where the hand button is up.
+  script.Press("lesson_light", hud.catchButton)
+      .events.complete.Add(game, &GameController::InteractWithFocusedObjects);
   script.GoTo<TutorialStagePlayerMove>("lesson_walk", props.AddChild("Stand", site.lesson->stand),
                                        "lesson_walk_marker");
 
@@ -134,12 +159,13 @@ void TeachHunting(const Script& script, const HuntSite& site, GameController& ga
     stage.grab = grab;
   }
 
+  script.stages.AddChild("RewardShown").Add<RewardShown>();
   script.Press("lesson_trap", hud.trapPlaceButton);
   script.stages.AddChild("TrapSetting").Add<TrapSetting>(game);
 }
 
-void TeachHauling(const Script& script, const HuntSite& site, GameController& game, Button& unload,
-                  SceneObject& props) {
+void TeachHauling(const Script& script, const HuntSite& site, GameController& game,
+                  Button& unload) {
   CarSpawnPoint& parking = Find<CarSpawnPoint>();
   script.GoTo<TutorialStagePlayerMoveToCar>("lesson_return", parking.Object(), "lesson_car_marker");
   auto& getIn = script.Task<TutorialStagePlayerInCar>("lesson_get_in");
@@ -147,10 +173,11 @@ void TeachHauling(const Script& script, const HuntSite& site, GameController& ga
   getIn.events.activate.Add(game.fpsCanvas->enterButton,
                             [](Button& self) { self.interactable = true; });
 
-  // Where the unload place's own marker hangs, so that the two read as one.
-  SceneObject& goal = props.AddChild("Goal", Find<UnloadPlace>()->Object().Position());
-  script.GoTo<TutorialStageCarMove>("lesson_drive", goal, "marker_unload").distanceTreshold =
-      site.unloadRadius - 1;
+  // The lesson's marker takes the place of the unload place's own, which the catch has lit.
+  UnloadPlace& place = Find<UnloadPlace>();
+  auto& drive = script.GoTo<TutorialStageCarMove>("lesson_drive", place.Object(), "marker_unload");
+  drive.distanceTreshold = site.unloadRadius - 1;
+  drive.events.activate.Add(place, [](UnloadPlace& self) { self.SetHighlited(false); });
   TutorialStageGUI& unloading = script.Press("lesson_unload", unload);
   unloading.stopCar = true;
   unloading.events.complete.Add(game, &GameController::UnloadTrunk);
@@ -176,7 +203,16 @@ void AddGuidedHunt(const HuntSite& site, GameController& game, const HuntScreen&
 
   const Script script{tutorial.Object(), popups, Area(screen.overlay, "Lesson")};
   TeachHunting(script, site, game, props);
-  TeachHauling(script, site, game, screen.unloadButton, props);
+  TeachHauling(script, site, game, screen.unloadButton);
+
+  // A restart, after a death or from the pause panel, begins the lesson again.
+  for (const Ref<SceneObject>& ways : {screen.pauseActions, screen.deathBody}) {
+    Button& restart = ways->FindChild("Restart")->Get<Button>();
+    tutorial.events.activate.Add(restart, [&tutorial, holder = screen.holder](Button& self) {
+      self.onClick.Remove(holder, &GameUIHolder::OnRestartButtonPressed);
+      self.onClick.Add(tutorial, &InGameTutorial::Restart);
+    });
+  }
 }
 
 }  // namespace tarvik

@@ -12,6 +12,7 @@
 #include "hunt/weapons/gun_handdle.h"
 #include "hunt/weapons/gun_v2.h"
 #include "platform/core/log.h"
+#include "platform/scene/scenes.h"
 #include "platform/services/analytics.h"
 #include "platform/storage/preferences.h"
 #include "progression/ads/ads_shower.h"
@@ -98,14 +99,18 @@ void InGameTutorial::CompleteTutorial() {
   Drumo::SceneLoader::LoadScene(loadSceneOnComplete, true, true);
 }
 
+void InGameTutorial::Restart() { Load(Scenes::ActiveIndex()); }
+
+void InGameTutorial::Load(int scene) {
+  SceneTransaction::Instance().Put(TUTORIAL_TRANSACTION, true);
+  Drumo::SceneLoader::LoadScene(scene, true, true);
+}
+
 void InGameTutorialController::OnEnable() {
   InGameTutorial::ReturnTraps();
   onTutorialObjectActive.Raise(Preferences::GetInt(prefsTag) == 0);
 }
 
-void InGameTutorialController::StartTutorial() {
-  SceneTransaction::Instance().Put(InGameTutorial::TUTORIAL_TRANSACTION, true);
-  Drumo::SceneLoader::LoadScene(tutorialScene, true, true);
-}
+void InGameTutorialController::StartTutorial() { InGameTutorial::Load(tutorialScene); }
 
 }  // namespace tarvik

@@ -25,6 +25,10 @@ class InGameTutorial : public TutorialBehaviour {
   void StartIfNeed();
   void StartTutorial() override;
   void CompleteTutorial() override;
+  /// Loads the hunt again with the lesson from its start, as a player who has died in it expects.
+  void Restart();
+  /// Loads a hunt scene, which opens with the lesson.
+  static void Load(int scene);
 
   /// Gives back the traps that a guided hunt has put aside, if any. They wait in the save, so they
   /// also outlast one that was broken off.

@@ -10,6 +10,7 @@
 #include "content/templates/species.h"
 #include "data/customization/zq_player_model.h"
 #include "data/save/player_info.h"
+#include "data/scenes/scene_transaction.h"
 #include "hunt/environment/water.h"
 #include "hunt/environment/waypoint.h"
 #include "hunt/events/global_events.h"
@@ -28,6 +29,8 @@
 #include "platform/scene/scenes.h"
 #include "platform/ui/canvas.h"
 #include "platform/vehicle/trailer.h"
+#include "progression/tutorials/in_game_tutorial.h"
+#include "progression/tutorials/tutorial_stages.h"
 #include "support/fingers.h"
 #include "vehicles/car/kova_enter_exit_car.h"
 #include "vehicles/car/vehicle_manager.h"
@@ -343,6 +346,35 @@ TEST_F(LevelTest, TheYetiComesByChanceUntilHeIsCaught) {
   GlobalEvents::OnAnimalPickedUp(yeti.yetiAnimal);
   EXPECT_TRUE(yeti.Killed());
   EXPECT_FALSE(appears(1, true));
+}
+
+TEST_F(LevelTest, TheLessonsWayKeepsToDryGroundOrShallows) {
+  constexpr float kShallow = 0.5f;  ///< metres of water that neither drown nor stop a car
+  SceneTransaction::Instance().Put(SceneTransaction::kTutorial, true);
+  Enter("Forest");
+  // Each place that the lesson sends him to in turn, on foot and then in the car.
+  std::vector<Vec3> way{Find<PlayerController>()->Object().Position()};
+  const SceneObject& lesson = Find<InGameTutorial>()->Object();
+  for (const Ref<TutorialStage>& stage : lesson.GetAllInChildren<TutorialStage>()) {
+    if (const auto* walk = dynamic_cast<TutorialStagePlayerMove*>(stage.Get()))
+      way.push_back(walk->target->Position());
+    if (const auto* drive = dynamic_cast<TutorialStageCarMove*>(stage.Get()))
+      way.push_back(drive->target->Position());
+    if (const auto* hunt = dynamic_cast<TutorialStageAnimal*>(stage.Get()); hunt && hunt->grab)
+      way.push_back(hunt->target->Object().Position());
+  }
+  ASSERT_EQ(way.size(), 6);  // the camp, the fire, the stand, the deer, the car, the unload place
+  EXPECT_LT(Distance(way[4], Find<VehicleManager>()->Object().Position()), 1);
+  EXPECT_LT(Distance(way[5], Find<UnloadPlace>()->Object().Position()), 1);
+
+  // Straight from each to the next, as a newcomer goes at a marker.
+  for (size_t leg = 1; leg < way.size(); ++leg) {
+    const Vec2 from = PlaceOf(way[leg - 1]), to = PlaceOf(way[leg]);
+    float lowest = kInfinity;
+    for (float metres = 0; metres <= Distance(from, to); metres += 0.5f)
+      lowest = std::min(lowest, OnGround(from + Normalized(to - from) * metres).y);
+    EXPECT_GT(lowest, Land::kWaterLevel - kShallow) << "on leg " << leg;
+  }
 }
 
 }  // namespace

@@ -88,12 +88,12 @@ void Hunter::AimAt(const std::function<Vec3()>& target) {
   }
 }
 
-void Hunter::WalkTo(Vec3 point, float within) {
+void Hunter::WalkTo(Vec3 point, float within, const std::function<bool()>& until) {
   const Rect stick = WaitFor("Stick").rect;
   const int finger = Touch("Stick");
   Vec3 before = Position();
   float detour = 0;  ///< degrees
-  for (int stride = 0; Apart(Position(), point) > within; ++stride) {
+  for (int stride = 0; Apart(Position(), point) > within && !(until && until()); ++stride) {
     if (stride == 900) throw std::runtime_error("Gave up walking");
     if (stride % 8 == 7)
       detour = Apart(std::exchange(before, Position()), Position()) < 0.5f ? 80 : 0;
@@ -156,15 +156,28 @@ void Hunter::Keep(const std::string& widget, bool down) {
   }
 }
 
+std::optional<Tester::Thing> Hunter::Wheel() {
+  for (const Thing& car : FindAll("VehicleManager")) {
+    if (car["driven"] == true) return car;
+  }
+  return {};
+}
+
 void Hunter::Drive(const std::vector<Vec3>& route, const std::function<void()>& eachTurn) {
+  DrivenCar();
   for (const Vec3& point : route) {
     const bool last = &point == &route.back();
     for (int turn = 0;; ++turn) {
       if (turn == 600) throw std::runtime_error("Gave up driving");
-      const Thing car = DrivenCar();
-      const float distance = Apart(car.position, point), speed = car["speed"];
+      const std::optional<Thing> car = Wheel();
+      if (!car) {
+        LetGo();
+        return WaitUntil("the car to stop",
+                         [&] { return std::abs(OwnCar()["speed"].get<float>()) < 1; });
+      }
+      const float distance = Apart(car->position, point), speed = (*car)["speed"];
       if (distance < (last ? 4 : 9)) break;
-      const float error = TurnTo(car, point);
+      const float error = TurnTo(*car, point);
       const float wanted = std::abs(error) > 25 || (last && distance < 20) ? 5 : kCruisingSpeed;
       Keep("Gas", speed < wanted);
       Keep("Brake", speed > wanted + 3);
@@ -177,8 +190,12 @@ void Hunter::Drive(const std::vector<Vec3>& route, const std::function<void()>& 
   for (const char* control : {"Gas", "Steering/Left", "Steering/Right"}) Keep(control, false);
   Keep("Brake", true);
   WaitUntil("the car to stop", [&] { return DrivenCar()["speed"] < 1; });
-  Keep("Brake", false);
-  Wait(0.5f);
+  LetGo();
 }
 
+void Hunter::LetGo() {
+  for (const char* control : {"Gas", "Brake", "Steering/Left", "Steering/Right"})
+    Keep(control, false);
+  Wait(0.5f);
+}
 }  // namespace tarvik

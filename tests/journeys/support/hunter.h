@@ -23,7 +23,8 @@ class Hunter : public Tester {
   /// Drags the view until it points within a fraction of a degree of what `target` gives.
   void AimAt(const std::function<Vec3()>& target);
   void AimAt(Vec3 point);
-  void WalkTo(Vec3 point, float within = 2);
+  /// Or until `until` holds.
+  void WalkTo(Vec3 point, float within = 2, const std::function<bool()>& until = {});
   /// Fires at the animal, going after it when need be, until it is down to that health, and gives
   /// it.
   Thing Shoot(const Thing& animal, int health = 0);
@@ -32,12 +33,17 @@ class Hunter : public Tester {
 
   void GetIn(const Thing& car);
   void GetIn() { GetIn(OwnCar()); }
-  /// Steers through the points, and stops at the last. `eachTurn` runs several times a second.
+  /// Steers through the points, and stops at the last or where the game takes the wheel from him.
+  /// `eachTurn` runs several times a second.
   void Drive(const std::vector<Vec3>& route, const std::function<void()>& eachTurn = {});
 
  private:
   Thing Eye() { return Find("IdleCamera"); }
   Thing DrivenCar();
+  /// The car that he steers; none while the game holds it.
+  std::optional<Thing> Wheel();
+  /// Takes his fingers off the car's controls.
+  void LetGo();
   Vec3 Chest(const Thing& animal);
   void DismissPanel();
   /// Keeps a finger on the widget, or off it.
