@@ -251,7 +251,6 @@ HuntScreen BuildHuntScreen(GameController& game, ChaseCamera& carCamera, const H
       Column(screen.overlay, "Status").Pin(Anchor::kTopLeft).Gap(8).Snug().Align(Anchor::kTopLeft);
   screen.corner = Row(screen.overlay, "Corner").Pin(Anchor::kTopRight).Align(Anchor::kTop);
   screen.holder->disableObjects = {screen.overlay};
-  markers.keepClearOf = {game.fpsCanvas->Object(), game.carCanvas->Object(), screen.overlay};
   AddStatus(screen, game);
 
   AddPopups(screen.overlay);
@@ -267,6 +266,17 @@ HuntScreen BuildHuntScreen(GameController& game, ChaseCamera& carCamera, const H
   AddPauseMenu(screen, game, site);
   AddDeathScreen(screen, game);
   AddMouseHint(screen, mouse);
+
+  markers.keepClearOf = {game.fpsCanvas->Object(), game.carCanvas->Object(), screen.overlay};
+  markers.panels = {screen.status,
+                    screen.corner,
+                    game.fpsCanvas->gunInfo.panel,
+                    game.fpsCanvas->Object().FindChild("TrapTimer"),
+                    game.carCanvas->Object().FindChild("Gauges"),
+                    screen.overlay->FindChild("Messages/Message"),
+                    screen.overlay->FindChild("Breath"),
+                    screen.overlay->FindChild("Hints/MouseHint")};
+  screen.markers = markers;
   return screen;
 }
 
