@@ -191,6 +191,12 @@ TEST_P(GuidedHuntOnScreens, TheMarkersCoverNeitherOneAnotherNorThePanels) {
   const Screenful inLine = Survey(ann);
   EXPECT_EQ(inLine.markers.size(), 2);
   ExpectClear(inLine);
+
+  // The scope shows the world alone.
+  ann.Tap("Zoom");
+  ann.WaitFor("Range");
+  EXPECT_TRUE(Survey(ann).markers.empty());
+  ann.Screenshot(Format("guided_hunt_scope_{0}x{1}", ann.width, ann.height));
 }
 
 INSTANTIATE_TEST_SUITE_P(Smallest, GuidedHuntOnScreens, testing::Values(std::pair(800, 480)));

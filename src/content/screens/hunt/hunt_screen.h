@@ -25,6 +25,7 @@ struct HuntScreen {
   Ref<SceneObject> deathBody;  ///< what the death screen offers is still to be added
   Ref<Button> unloadButton;
   Ref<CameraTargetManager> markers;  ///< is told of every further panel
+  Ref<MouseControls> mouse;          ///< its hint is told of every panel that it would show through
 };
 
 /// Builds it all, and gives `game` its two HUDs.
