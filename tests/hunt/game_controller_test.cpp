@@ -300,6 +300,31 @@ TEST_F(GameTest, AMarkerTellsTheDistanceAndWaitsAtTheSideOfWhatIsBehind) {
   }
 }
 
+TEST_F(GameTest, MarkersThatWaitAtOnePointSpreadClearOfOneAnotherAndOfThePanels) {
+  Begin();
+  const Vec3 eye = player->fpsController->FPSmain->Position();
+  const CameraTargetManager& manager = Find<CameraTargetManager>();
+  std::vector<Ref<CameraTargetController>> markers;
+  for (const Vec3& offset : {Vec3(-30, 0, -200), Vec3(-40, 0, -250), Vec3(-20, 0, -150),
+                             Vec3(90, 0, 2), Vec3(95, 0, 0), Vec3(-20, -2, 40)}) {
+    SceneObject& spot = SceneObject::Create("Spot").SetPosition(eye + offset);
+    markers.push_back(CameraTarget::AddTarget(spot, "Unload here", true, false).controller);
+  }
+  Step(3);
+  std::vector<Rect> taken;
+  for (const Ref<SceneObject>& panel : manager.panels) {
+    if (panel && panel->IsActive()) taken.push_back(Widget::Of(*panel).ScreenRect());
+  }
+  for (const Ref<CameraTargetController>& marker : markers) {
+    const Rect rect = Widget::Of(marker->Object()).ScreenRect();
+    for (const Rect& other : taken) EXPECT_FALSE(rect.Overlaps(other)) << rect.x << ", " << rect.y;
+    taken.push_back(rect);
+  }
+  // The one in plain view stays on its point.
+  const Vec2 inView = markers.back()->CorrectScreenPos();
+  EXPECT_TRUE(Near(markers.back()->Object().Position(), {inView, 0}));
+}
+
 TEST_F(GameTest, WhileTheSettingsAreOpenTheStickIsDeadAndTheOverlayIsHidden) {
   Begin();
   const SceneObject& overlay = Find<GameUIHolder>()->disableObjects.at(0);

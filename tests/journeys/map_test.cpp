@@ -2,15 +2,21 @@
 
 #include "data/save/player_info.h"
 #include "journeys/support/hunter.h"
+#include "platform/core/format.h"
 
 namespace tarvik {
 namespace {
 
-/// On how many of the two maps something of that kind shows.
+/// On how many of the two maps something of that kind shows, all together.
 int Shown(Tester& player, const std::string& kind) {
   player.Step(2);
-  return std::ranges::count_if(player.FindAll(kind),
-                               [](const Tester::Thing& marker) { return marker["shown"] == true; });
+  int shown = 0;
+  for (const Tester::Thing& marker : player.FindAll(kind)) shown += marker["shown"].get<int>();
+  return shown;
+}
+
+bool InFullMap(Tester& player, const std::string& kind) {
+  return player.Find(kind)["inFullMap"] == true;
 }
 
 TEST(MapJourney, TheMapsShowWhatMattersAndOpenByTouchOrKey) {
@@ -18,7 +24,9 @@ TEST(MapJourney, TheMapsShowWhatMattersAndOpenByTouchOrKey) {
   ann.PrepareSave([] { PlayerInfo::SetTrapsCount(1); });
   ann.Start("Forest");
   ann.Arrive();
-  EXPECT_GT(Shown(ann, "AnimalMapProjector"), 0);
+  const size_t animals = ann.FindAll("Animal").size();
+  EXPECT_GT(animals, 20);
+  EXPECT_EQ(Shown(ann, "AnimalMapProjector"), 2 * animals);
   EXPECT_EQ(Shown(ann, "CarMapProjector"), 2);
   EXPECT_EQ(Shown(ann, "UnloadPlaceProjetable"), 0);
   ann.Tap("SetTrap");
@@ -39,6 +47,22 @@ TEST(MapJourney, TheMapsShowWhatMattersAndOpenByTouchOrKey) {
   ann.GetIn();
   EXPECT_EQ(Shown(ann, "CarMapProjector"), 0);
 }
+
+class LevelMapJourney : public testing::TestWithParam<const char*> {};
+
+TEST_P(LevelMapJourney, TheFullMapOpensOnTheCampAndTheUnloadPlaceTogether) {
+  Hunter ann;
+  ann.Start(GetParam());
+  ann.Arrive();
+  ann.Tap("Minimap");
+  ann.Step(2);
+  EXPECT_TRUE(InFullMap(ann, "PlaceMapProjectable"));
+  EXPECT_TRUE(InFullMap(ann, "UnloadPlaceProjetable"));
+  ann.Screenshot(Format("full_map_{0}", GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelMapJourney,
+                         testing::Values("Forest", "Savanna", "Mountains"));
 
 }  // namespace
 }  // namespace tarvik

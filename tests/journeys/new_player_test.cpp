@@ -173,9 +173,47 @@ TEST(GuidedHuntJourney, BreakingItOffCostsNoTraps) {
   EXPECT_EQ(traps(), 5);
 }
 
+/// The markers' pieces, one list for each marker, and the HUD's drawn pieces that are no marker.
+struct Screenful {
+  std::vector<std::vector<Tester::Widget>> markers;
+  std::vector<Tester::Widget> hud;
+};
+
+Screenful Survey(Hunter& hunter) {
+  Screenful seen;
+  const float screen = static_cast<float>(hunter.width * hunter.height);
+  for (const Tester::Widget& widget : hunter.Widgets()) {
+    if (widget.path.starts_with("Hud/Markers/Marker/")) {
+      if (widget.path.ends_with("/Title")) seen.markers.emplace_back();
+      seen.markers.back().push_back(widget);
+    } else if (widget.path.starts_with("Hud/") &&
+               widget.rect.width * widget.rect.height < screen / 4) {
+      // Not the view's own touch surface, nor a veil over the whole screen.
+      seen.hud.push_back(widget);
+    }
+  }
+  return seen;
+}
+
+void ExpectClear(const Screenful& seen) {
+  for (size_t i = 0; i < seen.markers.size(); ++i) {
+    for (const Tester::Widget& part : seen.markers[i]) {
+      for (const Tester::Widget& other : seen.hud) {
+        EXPECT_FALSE(part.rect.Overlaps(other.rect)) << part.path << " covers " << other.path;
+      }
+      for (size_t j = i + 1; j < seen.markers.size(); ++j) {
+        for (const Tester::Widget& next : seen.markers[j]) {
+          EXPECT_FALSE(part.rect.Overlaps(next.rect))
+              << seen.markers[i][0].text << " covers " << seen.markers[j][0].text;
+        }
+      }
+    }
+  }
+}
+
 class GuidedHuntOnScreens : public testing::TestWithParam<std::pair<int, int>> {};
 
-TEST_P(GuidedHuntOnScreens, TheFirstMarkerCoversNoControl) {
+TEST_P(GuidedHuntOnScreens, TheMarkersCoverNeitherOneAnotherNorThePanels) {
   Hunter ann;
   std::tie(ann.width, ann.height) = GetParam();
   ann.Start();
@@ -185,24 +223,46 @@ TEST_P(GuidedHuntOnScreens, TheFirstMarkerCoversNoControl) {
   ann.WaitFor("lesson_fire/Text");
   ann.Wait(0.5f);
   ann.Screenshot(Format("guided_hunt_{0}x{1}", ann.width, ann.height));
-
-  std::vector<Tester::Widget> marker, controls;
-  for (const Tester::Widget& widget : ann.Widgets()) {
-    if (widget.path.starts_with("Hud/Markers/Marker/")) marker.push_back(widget);
-    // The car's button is greyed until the lesson comes to it; the view takes a touch everywhere.
-    const bool isControl = widget.interactable || widget.path.ends_with("/EnterCar");
-    if (isControl && widget.path != "Hud/OnFoot/Aim") controls.push_back(widget);
-  }
-  ASSERT_EQ(marker.size(), 3);
+  const Screenful first = Survey(ann);
+  ASSERT_EQ(first.markers.size(), 1);
   EXPECT_TRUE(ann.Look("Walking/Stick")->interactable);
-  for (const Tester::Widget& part : marker) {
-    for (const Tester::Widget& control : controls) {
-      EXPECT_FALSE(part.rect.Overlaps(control.rect)) << part.path << " covers " << control.path;
-    }
-  }
+  ExpectClear(first);
+
+  // Back from the kill, between the car and the unload place, which wait at the two edges.
+  Approach(ann, Marked(ann, "Warmth"));
+  Approach(ann, Marked(ann, "Stand"));
+  Read(ann, "lesson_aim");
+  ann.Catch(ann.Shoot(ann.Nearest("Deer")));
+  ann.Tap("Tutorial/Overlay/Spotlight");
+  ann.WaitFor("lesson_return/Text");
+  const Vec3 car = ann.OwnCar().position, unload = Marked(ann, "UnloadPlace");
+  ann.AimAt(ann.Position() + Cross(kUp, (car + unload) / 2.f - ann.Position()) + kUp);
+  ann.Wait(0.5f);
+  ann.Screenshot(Format("guided_hunt_return_{0}x{1}", ann.width, ann.height));
+  const Screenful apart = Survey(ann);
+  EXPECT_EQ(apart.markers.size(), 2);
+  ExpectClear(apart);
+
+  // Beyond the car, with both in one line, and looking up: both wait at the bottom edge.
+  const Vec3 beyond = car + Normalized(Horizontal(car - unload)) * 25.f;
+  ann.AimAt(beyond + kUp);
+  ann.WalkTo(beyond, 3);
+  ann.AimAt(ann.Position() + Normalized(Horizontal(unload - beyond)) + kUp * 4.f);
+  ann.Wait(0.5f);
+  ann.Screenshot(Format("guided_hunt_sky_{0}x{1}", ann.width, ann.height));
+  const Screenful inLine = Survey(ann);
+  EXPECT_EQ(inLine.markers.size(), 2);
+  ExpectClear(inLine);
+
+  // The scope shows the world alone.
+  ann.Tap("Zoom");
+  ann.WaitFor("Range");
+  EXPECT_TRUE(Survey(ann).markers.empty());
+  ann.Screenshot(Format("guided_hunt_scope_{0}x{1}", ann.width, ann.height));
 }
 
 INSTANTIATE_TEST_SUITE_P(Smallest, GuidedHuntOnScreens, testing::Values(std::pair(800, 480)));
+INSTANTIATE_TEST_SUITE_P(Usual, GuidedHuntOnScreens, testing::Values(std::pair(1280, 720)));
 INSTANTIATE_TEST_SUITE_P(Widest, GuidedHuntOnScreens, testing::Values(std::pair(2400, 1080)));
 
 }  // namespace

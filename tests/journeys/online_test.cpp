@@ -145,6 +145,47 @@ TEST_F(OnlineJourney, TwoMeetOneBagsADeerAndKeepsItsPriceWhenTheServerDies) {
   }
 }
 
+TEST_F(OnlineJourney, NoHintShowsThroughAnOpenPanelAndTheChatStaysOpenToSayMore) {
+  Hunter& ann = Join("Ann");
+  ann.Press("L");
+  ann.WaitFor("MouseHint");
+  ann.Press("Tab");
+  ann.WaitFor("Scores/Title");
+  ann.Screenshot("online_scores");
+  EXPECT_FALSE(ann.Sees("MouseHint"));
+  ann.Press("Tab");
+  ann.WaitFor("MouseHint");
+
+  // By keys, and then by touch.
+  const auto said = [&] {
+    std::vector<std::string> lines;
+    for (const Tester::Widget& widget : ann.Widgets()) {
+      if (widget.path.ends_with("Newest/Line/Text")) lines.push_back(widget.text);
+    }
+    return lines;
+  };
+  ann.Press("Y");
+  ann.Press("Return");
+  ann.Type("Over here\n");
+  ann.WaitUntil("the line", [&] { return said().size() == 1; });
+  EXPECT_TRUE(ann.Sees("Chat/Window"));
+  EXPECT_FALSE(ann.Sees("MouseHint"));
+  ann.Tap("Entry/Message");
+  ann.Type("By the lake");
+  ann.Wait(1);
+  ann.Tap("Entry/Send");
+  ann.WaitUntil("the second line", [&] { return said().size() == 2; });
+  ann.Screenshot("online_chat");
+  EXPECT_TRUE(ann.Sees("Chat/Window"));
+  EXPECT_THAT(said(), testing::UnorderedElementsAre("Over here", "By the lake"));
+  ann.Tap("ShowChat");
+
+  ann.Press("MouseRight");
+  ann.WaitFor("Range");
+  ann.Screenshot("online_scope");
+  EXPECT_FALSE(ann.Sees("MouseHint"));
+}
+
 TEST_F(OnlineJourney, ACarIsLockedLentAndDrivenAndAnAbandonedOneBurns) {
   deerCount = 0;
   trailer = "cart";

@@ -6,6 +6,8 @@
 #include "data/customization/zq_player_model.h"
 #include "find.h"
 #include "hunt/environment/day_time_cycle.h"
+#include "hunt/hud/game_ui_holder.h"
+#include "hunt/map/gps_navigator.h"
 #include "hunt/map/map_projectable.h"
 #include "hunt/player/player_controller.h"
 #include "hunt/weapons/gun_v2.h"
@@ -15,6 +17,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/terrain.h"
 #include "platform/render/texture.h"
+#include "platform/ui/widget.h"
 #include "platform/vehicle/car_controller.h"
 #include "vehicles/car/kova_enter_exit_car.h"
 #include "vehicles/car/vehicle_manager.h"
@@ -86,7 +89,21 @@ const std::vector<Describer>& Describers() {
                 {"ready", gun.IsReady()}};
       }),
       Row<MapProjectable>([](MapProjectable& subject) -> Fields {
-        return {{"shown", subject.Marker() && subject.Marker()->IsActiveSelf()}};
+        // On how many maps it shows, and whether it lies in the full map's window as the map was
+        // last drawn.
+        int shown = 0;
+        bool inFullMap = false;
+        const Ref<GameUIHolder> holder = Find<GameUIHolder>();
+        for (const Ref<GPSNavigator>& map : subject.Maps()) {
+          const Ref<SceneObject> marker = subject.MarkerOn(map);
+          if (!marker) continue;
+          shown += marker->IsActiveSelf();
+          const Vec2 half = map->maskRect->SettledRect().Size() / 2.f;
+          if (holder && map == holder->fullMap) {
+            inFullMap = glm::all(glm::lessThanEqual(glm::abs(Vec2(marker->LocalPosition())), half));
+          }
+        }
+        return {{"shown", shown}, {"inFullMap", inFullMap}};
       }),
       Row<zq_PlayerModel>([](zq_PlayerModel& body) -> Fields {
         return {{"id", body.id}};

@@ -23,10 +23,8 @@ inline constexpr Style kHunter{"map_hunter", Icon::User, Color::Hex(0xD9A6FF)};
 inline constexpr Style kCamp{"map_camp", Icon::Home, Color::Hex(0xF7F2E8)};
 inline constexpr Style kUnloading{"map_unloading", Icon::Coins, Color::Hex(0xF6A83B)};
 
-/// On the minimap alone: game is found by going out to look for it.
-void MarkAnimal(SceneObject& animal);
-
 // On both maps. In a level's builder these come after the maps are built.
+void MarkAnimal(SceneObject& animal);
 void MarkCar(SceneObject& car);
 void MarkTrap(SceneObject& trap);
 void MarkHunter(SceneObject& networkPlayer);

@@ -12,21 +12,44 @@
 namespace tarvik {
 namespace {
 
-constexpr float kClearance = 0.015f;  ///< of the screen's height, between a marker and a control
+/// Of the screen's height, kept free around what a marker keeps clear of.
+constexpr float kClearance = 0.015f;
 
-/// The controls that are drawn: the view's own touch surface is not.
-std::vector<Rect> ShownControls(const std::vector<Ref<SceneObject>>& roots) {
-  std::vector<Rect> shown;
-  const float clearance = kClearance * Screen::Size().y;
-  for (const Ref<SceneObject>& root : roots) {
-    if (!root || !root->IsActive()) continue;
-    for (const Ref<Control>& control : root->GetAllInChildren<Control>()) {
-      const Ref<Graphic> look = control->Object().Get<Graphic>();
-      if (!control->IsActiveAndEnabled() || !look || !look->IsActiveAndEnabled()) continue;
-      shown.push_back(Widget::Of(control->Object()).ScreenRect().Grown(clearance));
+/// The nearest point to `wanted` where a rectangle, `around` it, lies on the screen and clear of
+/// all of `taken`; `wanted` itself when there is none.
+Vec2 ClearSpot(Vec2 wanted, const Rect& around, const std::vector<Rect>& taken) {
+  const auto placed = [&](Vec2 point) {
+    return Rect{point.x + around.x, point.y + around.y, around.width, around.height};
+  };
+  const auto isClear = [&](Vec2 point) {
+    return std::ranges::none_of(taken,
+                                [&](const Rect& other) { return other.Overlaps(placed(point)); });
+  };
+  if (isClear(wanted)) return wanted;
+
+  // Each way out lies just past a side of something taken, so trying every pairing of those sides
+  // finds a gap between two of them as well.
+  std::vector<float> xs{wanted.x}, ys{wanted.y};
+  for (const Rect& other : taken) {
+    xs.push_back(other.x - around.x - around.width);
+    xs.push_back(other.Max().x - around.x);
+    ys.push_back(other.y - around.y - around.height);
+    ys.push_back(other.Max().y - around.y);
+  }
+  const Vec2 screen = Screen::Size();
+  const auto onScreen = [&](Vec2 point) {
+    const Rect rect = placed(point);
+    return rect.x >= 0 && rect.y >= 0 && rect.Max().x <= screen.x && rect.Max().y <= screen.y;
+  };
+  std::optional<Vec2> best;
+  for (const float x : xs) {
+    for (const float y : ys) {
+      const Vec2 point{x, y};
+      if (best && Distance(point, wanted) >= Distance(*best, wanted)) continue;
+      if (onScreen(point) && isClear(point)) best = point;
     }
   }
-  return shown;
+  return best.value_or(wanted);
 }
 
 }  // namespace
@@ -50,46 +73,19 @@ void CameraTargetController::OnLateFrame() {
     // Behind the player: at the side to which he has to turn.
     point = {cam->Object().PointToLocal(target->Position()).x < 0 ? 0 : screen.x, screen.y / 2};
   }
-  const Rect seen = Widget::Of(Object()).ScreenRect();
-  const Vec2 screenOffset = glm::min(seen.Size() * 0.6f, screen / 2.f);
-  point = glm::clamp(point, screenOffset, screen - screenOffset);
-  const Vec2 position = Object().Position();
-  Object().SetPosition(
-      {ClearSpot(point, {seen.x - position.x, seen.y - position.y, seen.width, seen.height}), 0});
+  const Vec2 screenOffset = glm::min(Widget::Of(Object()).ScreenRect().Size() * 0.6f, screen / 2.f);
+  correctScreenPos = glm::clamp(point, screenOffset, screen - screenOffset);
+  atEdge = correctScreenPos != Vec2(projected) || projected.z <= 0;
 }
 
-Vec2 CameraTargetController::ClearSpot(Vec2 wanted, const Rect& around) const {
-  const std::vector<Rect> controls =
-      manager ? ShownControls(manager->keepClearOf) : std::vector<Rect>();
-  const auto isClear = [&](Vec2 point) {
-    const Rect placed{point.x + around.x, point.y + around.y, around.width, around.height};
-    return std::ranges::none_of(controls,
-                                [&](const Rect& control) { return control.Overlaps(placed); });
-  };
-  if (isClear(wanted)) return wanted;
-
-  // Each way out lies just past a side of some control, so trying every pairing of those sides
-  // finds a gap between two controls as well.
-  std::vector<float> xs{wanted.x}, ys{wanted.y};
-  for (const Rect& control : controls) {
-    xs.push_back(control.x - around.x - around.width);
-    xs.push_back(control.Max().x - around.x);
-    ys.push_back(control.y - around.y - around.height);
-    ys.push_back(control.Max().y - around.y);
-  }
-  const Vec2 screen = Screen::Size();
-  std::optional<Vec2> best;
-  for (const float x : xs) {
-    for (const float y : ys) {
-      const Vec2 point{x, y};
-      const bool onScreen = x + around.x >= 0 && y + around.y >= 0 &&
-                            x + around.x + around.width <= screen.x &&
-                            y + around.y + around.height <= screen.y;
-      if (!onScreen || !isClear(point)) continue;
-      if (!best || Distance(point, wanted) < Distance(*best, wanted)) best = point;
-    }
-  }
-  return best.value_or(wanted);
+Rect CameraTargetController::Settle(const std::vector<Rect>& taken) {
+  // Where the rectangle lies about the marker's point, as the last layout left it.
+  const Rect seen = Widget::Of(Object()).ScreenRect();
+  const Vec2 position = Object().Position();
+  const Rect around{seen.x - position.x, seen.y - position.y, seen.width, seen.height};
+  const Vec2 spot = ClearSpot(correctScreenPos, around, taken);
+  Object().SetPosition({spot, 0});
+  return {spot.x + around.x, spot.y + around.y, around.width, around.height};
 }
 
 void CameraTargetController::OnInterfacePass() {
@@ -103,7 +99,6 @@ CameraTargetController& CameraTargetManager::ProjectTransform(SceneObject& targe
   CameraTargetController& marker =
       Instantiate(targetTemplate, Object()).Get<CameraTargetController>();
   marker.target = target;
-  marker.manager = *this;
   activeTargets.push_back(marker);
   return marker;
 }
@@ -112,6 +107,41 @@ bool CameraTargetManager::StopProjection(Ref<CameraTargetController> target) {
   const bool listed = std::erase(activeTargets, target) > 0;
   if (listed && target) target->Object().Destroy();
   return listed;
+}
+
+void CameraTargetManager::OnInterfacePass() {
+  std::vector<Rect> taken = KeptClear();
+  const float clearance = kClearance * Screen::Size().y;
+  // A marker that stands at its point comes first, so that it stays there when that is clear.
+  std::vector<Ref<CameraTargetController>> shown;
+  std::ranges::copy_if(activeTargets, std::back_inserter(shown),
+                       [](const auto& marker) { return marker && marker->Object().IsActive(); });
+  std::ranges::stable_partition(shown, [](const auto& marker) { return !marker->AtEdge(); });
+  for (const Ref<CameraTargetController>& marker : shown) {
+    taken.push_back(marker->Settle(taken).Grown(clearance));
+  }
+}
+
+std::vector<Rect> CameraTargetManager::KeptClear() const {
+  std::vector<Rect> kept;
+  const float clearance = kClearance * Screen::Size().y;
+  const auto keep = [&](SceneObject& object) {
+    kept.push_back(Widget::Of(object).ScreenRect().Grown(clearance));
+  };
+  for (const Ref<SceneObject>& root : keepClearOf) {
+    if (!root || !root->IsActive()) continue;
+    // The view's own touch surface is not drawn, so it is no control to keep clear of.
+    for (const Ref<Control>& control : root->GetAllInChildren<Control>()) {
+      const Ref<Graphic> look = control->Object().Get<Graphic>();
+      if (control->IsActiveAndEnabled() && look && look->IsActiveAndEnabled()) {
+        keep(control->Object());
+      }
+    }
+  }
+  for (const Ref<SceneObject>& panel : panels) {
+    if (panel && panel->IsActive()) keep(*panel);
+  }
+  return kept;
 }
 
 CameraTarget& CameraTarget::AddTarget(SceneObject& obj, std::string title, bool showDistance,

@@ -10,12 +10,11 @@ class CameraTargetManager;
 class Text;
 
 /// A marker on the screen that follows a point of the world, with a title and the distance. It
-/// waits at the screen's edge while the point is out of view, and moves aside rather than cover a
-/// control.
+/// waits at the screen's edge while the point is out of view; its manager then moves it aside
+/// rather than let it cover a control, a panel or another marker.
 class CameraTargetController : public Component {
  public:
   Ref<SceneObject> target;
-  Ref<CameraTargetManager> manager;
   Ref<Text> titleText;
   Ref<Text> distanceText;
   bool DisplayDistance = true;
@@ -23,28 +22,44 @@ class CameraTargetController : public Component {
   std::string Title() const;
   void SetTitle(std::string title);
 
+  /// Where the point lies on the screen, in pixels from the bottom left, held inside the edges.
+  Vec2 CorrectScreenPos() const { return correctScreenPos; }
+  /// Whether it waits at an edge for a point out of view.
+  bool AtEdge() const { return atEdge; }
+  /// Puts the marker at the nearest point to where it belongs that leaves its rectangle clear of
+  /// all of `taken`, and gives that rectangle.
+  Rect Settle(const std::vector<Rect>& taken);
+
  private:
+  void OnEnable() override { correctScreenPos = Vec2(0); }
   void OnLateFrame() override;
   void OnInterfacePass() override;
-  /// The nearest point to `wanted` where the marker's rectangle, `around` it, is clear of every
-  /// control.
-  Vec2 ClearSpot(Vec2 wanted, const Rect& around) const;
 
   Ref<Camera> cam;
   float distance = 0;
+  Vec2 correctScreenPos{0};
+  bool atEdge = false;
 };
 
-/// Makes the markers, on the canvas that it sits on.
+/// Makes the markers, on the canvas that it sits on, and lays them out so that none covers another
+/// or a piece of the screen that it is told to keep clear of.
 class CameraTargetManager : public Component {
  public:
   Template targetTemplate;
   /// Whose shown controls the markers keep clear of.
   std::vector<Ref<SceneObject>> keepClearOf;
+  /// Panels that the markers keep out of, as a whole, while they are shown.
+  std::vector<Ref<SceneObject>> panels;
 
   CameraTargetController& ProjectTransform(SceneObject& target);
   bool StopProjection(Ref<CameraTargetController> target);
 
  private:
+  /// After every marker has followed its point this frame.
+  void OnInterfacePass() override;
+  /// The rectangles of the screen, in pixels, that no marker may cover.
+  std::vector<Rect> KeptClear() const;
+
   std::vector<Ref<CameraTargetController>> activeTargets;
 };
 

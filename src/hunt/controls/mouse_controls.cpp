@@ -1,5 +1,7 @@
 #include "hunt/controls/mouse_controls.h"
 
+#include <algorithm>
+
 #include "platform/input/input.h"
 #include "platform/ui/controls/control.h"
 
@@ -13,7 +15,9 @@ void MouseControls::OnFrame() {
   const bool captured = Input::IsPointerCaptured();
   // With a free pointer the left button is a finger, and must not fire wherever it clicks.
   fireButton->shortcut = captured ? std::optional(Key::MouseLeft) : std::nullopt;
-  hint->SetActive(!captured && Input::UsesKeys());
+  const bool covered = std::ranges::any_of(
+      hiddenBy, [](const Ref<SceneObject>& panel) { return panel && panel->IsActive(); });
+  hint->SetActive(!captured && !covered && Input::UsesKeys());
   if (captured && Input::MouseMotion() != Vec2(0, 0)) onMotion.Raise(Input::MouseMotion());
 }
 

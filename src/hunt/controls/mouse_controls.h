@@ -13,7 +13,9 @@ class MouseControls : public Component {
  public:
   Ref<Control> fireButton;
   Ref<SceneObject> hint;  ///< shown while the pointer is free, to a player who uses keys
-  Event<Vec2> onMotion;   ///< pixels right and up
+  /// Panels and overlays that the hint would show through: it waits while any of them is shown.
+  std::vector<Ref<SceneObject>> hiddenBy;
+  Event<Vec2> onMotion;  ///< pixels right and up
 
   void OnViewPressed(const PointerEvent& pointer);
 

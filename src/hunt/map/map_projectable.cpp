@@ -24,34 +24,57 @@ Ref<GPSNavigator> MapProjectable::Map() const {
   return holder ? holder->miniMap : Find<GPSNavigator>();
 }
 
+std::vector<Ref<GPSNavigator>> MapProjectable::Maps() const {
+  std::vector<Ref<GPSNavigator>> maps;
+  if (const Ref<GPSNavigator> first = Map()) maps.push_back(first);
+  const Ref<GameUIHolder> holder = customMap.useCustomMap ? nullptr : Find<GameUIHolder>();
+  if (holder && holder->fullMap && holder->fullMap != Map()) maps.push_back(holder->fullMap);
+  return maps;
+}
+
+Ref<SceneObject> MapProjectable::Marker() const {
+  return shown.empty() ? nullptr : shown.front().marker;
+}
+
+Ref<SceneObject> MapProjectable::MarkerOn(const GPSNavigator& map) const {
+  const auto on =
+      std::ranges::find_if(shown, [&](const Shown& each) { return each.map.Get() == &map; });
+  return on == shown.end() ? nullptr : on->marker;
+}
+
 void MapProjectable::UseFullMap() {
   const Ref<GameUIHolder> holder = Find<GameUIHolder>();
   customMap = {true, holder ? holder->fullMap : nullptr};
 }
 
 void MapProjectable::OnEnable() {
-  map = Map();
-  if (!map) return;
-  marker = map->ProjectTransform(*this).SetLocalScale(Vec3(scale));
-  // The frontmost, so that a marker may have a backing.
-  const std::vector<Ref<Image>> images = marker->GetAllInChildren<Image>();
-  image = images.empty() ? marker->Add<Image>() : *images.back();
-  image->sprite = icon;
+  for (const Ref<GPSNavigator>& map : Maps()) {
+    SceneObject& marker = map->ProjectTransform(*this).SetLocalScale(Vec3(scale));
+    // The frontmost, so that a marker may have a backing.
+    const std::vector<Ref<Image>> images = marker.GetAllInChildren<Image>();
+    Image& image = images.empty() ? marker.Add<Image>() : *images.back();
+    image.sprite = icon;
+    shown.push_back({map, marker, image});
+  }
   SetColor(color.Evaluate(1));
 }
 
 void MapProjectable::OnDisable() {
-  if (map) map->StopTransformProjection(*this);
-  marker = {};
-  image = {};
+  for (const Shown& on : std::exchange(shown, {})) {
+    if (on.map) on.map->StopTransformProjection(*this);
+  }
 }
 
-void MapProjectable::SetShown(bool shown) {
-  if (marker) marker->SetActive(shown);
+void MapProjectable::SetShown(bool visible) {
+  for (const Shown& on : shown) {
+    if (on.marker) on.marker->SetActive(visible);
+  }
 }
 
 void MapProjectable::SetColor(Color value) {
-  if (image) image->color = value;
+  for (const Shown& on : shown) {
+    if (on.image) on.image->color = value;
+  }
 }
 
 void AnimalMapProjector::OnEnable() {

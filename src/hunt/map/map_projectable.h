@@ -14,7 +14,8 @@ class Kova_EnterExitCar;
 class Trap;
 class zq_PlayerCar;
 
-/// Shows its object on one map for as long as it is enabled.
+/// Shows its object on the maps for as long as it is enabled: on its custom map alone when it has
+/// one, and else on both maps of the hunt's screen.
 class MapProjectable : public Component {
  public:
   struct CustomNavigator {
@@ -30,21 +31,30 @@ class MapProjectable : public Component {
 
   /// The custom map, or else the scene's first, which is the minimap of a hunt. It may be none.
   Ref<GPSNavigator> Map() const;
-  /// None while it is on no map.
-  Ref<SceneObject> Marker() const { return marker; }
+  /// Every map that it shows on: `Map` first, then the hunt's full map unless there is a custom
+  /// one.
+  std::vector<Ref<GPSNavigator>> Maps() const;
+  /// On `Map`; none while it is on no map.
+  Ref<SceneObject> Marker() const;
+  /// On that map; none when it is not on it.
+  Ref<SceneObject> MarkerOn(const GPSNavigator& map) const;
   /// Makes the hunt's full map its custom one.
   void UseFullMap();
 
  protected:
   void OnEnable() override;
   void OnDisable() override;
-  void SetShown(bool shown);
+  void SetShown(bool visible);
   void SetColor(Color value);
 
  private:
-  Ref<GPSNavigator> map;
-  Ref<SceneObject> marker;
-  Ref<Image> image;
+  struct Shown {
+    Ref<GPSNavigator> map;
+    Ref<SceneObject> marker;
+    Ref<Image> image;
+  };
+
+  std::vector<Shown> shown;
 };
 
 class PlaceMapProjectable : public MapProjectable {};

@@ -33,7 +33,7 @@ namespace {
 
 constexpr float kScopeSize = 720;
 
-void AddScope(SceneObject& canvas) {
+SceneObject& AddScope(SceneObject& canvas) {
   const auto overlay = Area(canvas, "Scope").Hidden();
   Scope& scope = overlay.Add<Scope>();
   const auto lens = Picture(overlay, "Lens", {}, Vec2(kScopeSize)).At(Anchor::kCenter);
@@ -46,6 +46,16 @@ void AddScope(SceneObject& canvas) {
   }
   scope.distanceText =
       Label(lens, "Range", {}, TextStyle::Hud).At(Anchor::kCenter, {110, -60}).Tint(Theme::kAccent);
+  return overlay;
+}
+
+/// A look through the scope shows the world alone, without the markers over it.
+void HideWhileScoped(SceneObject& scope, SceneObject& markers) {
+  CanvasGroup& veil = markers.Add<CanvasGroup>();
+  veil.blocksPointers = false;
+  ObjectEvents& scoped = scope.Add<ObjectEvents>();
+  scoped.onEnabled.Add(veil, [](CanvasGroup& self) { self.alpha = 0; });
+  scoped.onDisabled.Add(veil, [](CanvasGroup& self) { self.alpha = 1; });
 }
 
 std::shared_ptr<Texture> Vignette() {
@@ -211,6 +221,7 @@ void AddMouseHint(const HuntScreen& screen, MouseControls& mouse) {
   const auto hint = Chip(whileAlive, "MouseHint").At(Anchor::kCenter, {0, 70});
   Label(hint, "Text", "hunt_mouse_hint", TextStyle::Caption).Tint(Theme::kText);
   mouse.hint = hint;
+  mouse.hiddenBy.push_back(screen.holder->Object().FindChild("Scope"));
   ObjectEvents& death = screen.holder->DeathUI->Get<ObjectEvents>();
   death.onEnabled.Add(whileAlive.Object(), [](SceneObject& self) { self.SetActive(false); });
   death.onDisabled.Add(whileAlive.Object(), [](SceneObject& self) { self.SetActive(true); });
@@ -238,9 +249,10 @@ HuntScreen BuildHuntScreen(GameController& game, ChaseCamera& carCamera, const H
   const auto canvas = ScreenCanvas("Hud");
   HuntScreen screen{canvas.Add<GameUIHolder>()};
   MouseControls& mouse = canvas.Add<MouseControls>();
-  AddScope(canvas);
+  SceneObject& scope = AddScope(canvas);
   CameraTargetManager& markers = Area(canvas, "Markers").Add<CameraTargetManager>();
   markers.targetTemplate = {"Marker", BuildMarker};
+  HideWhileScoped(scope, markers.Object());
   BuildFootHud(canvas, game, mouse);
   BuildCarHud(canvas, game, mouse, carCamera);
 
@@ -251,7 +263,6 @@ HuntScreen BuildHuntScreen(GameController& game, ChaseCamera& carCamera, const H
       Column(screen.overlay, "Status").Pin(Anchor::kTopLeft).Gap(8).Snug().Align(Anchor::kTopLeft);
   screen.corner = Row(screen.overlay, "Corner").Pin(Anchor::kTopRight).Align(Anchor::kTop);
   screen.holder->disableObjects = {screen.overlay};
-  markers.keepClearOf = {game.fpsCanvas->Object(), game.carCanvas->Object(), screen.overlay};
   AddStatus(screen, game);
 
   AddPopups(screen.overlay);
@@ -267,6 +278,18 @@ HuntScreen BuildHuntScreen(GameController& game, ChaseCamera& carCamera, const H
   AddPauseMenu(screen, game, site);
   AddDeathScreen(screen, game);
   AddMouseHint(screen, mouse);
+
+  markers.keepClearOf = {game.fpsCanvas->Object(), game.carCanvas->Object(), screen.overlay};
+  markers.panels = {screen.status,
+                    screen.corner,
+                    game.fpsCanvas->gunInfo.panel,
+                    game.fpsCanvas->Object().FindChild("TrapTimer"),
+                    game.carCanvas->Object().FindChild("Gauges"),
+                    screen.overlay->FindChild("Messages/Message"),
+                    screen.overlay->FindChild("Breath"),
+                    screen.overlay->FindChild("Hints/MouseHint")};
+  screen.markers = markers;
+  screen.mouse = mouse;
   return screen;
 }
 

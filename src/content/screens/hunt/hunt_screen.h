@@ -4,6 +4,7 @@
 
 namespace tarvik {
 
+class CameraTargetManager;
 class ChaseCamera;
 class GameController;
 class GameUIHolder;
@@ -23,6 +24,8 @@ struct HuntScreen {
       pauseActions;            ///< a column of buttons, to which the way out is still to be added
   Ref<SceneObject> deathBody;  ///< what the death screen offers is still to be added
   Ref<Button> unloadButton;
+  Ref<CameraTargetManager> markers;  ///< is told of every further panel
+  Ref<MouseControls> mouse;          ///< its hint is told of every panel that it would show through
 };
 
 /// Builds it all, and gives `game` its two HUDs.

@@ -12,12 +12,13 @@ namespace {
 constexpr float kMinimapSize = 190;
 constexpr float kFullMapSize = 550;
 constexpr float kMarkerSize = 26;
+constexpr float kFullMapMarkerSize = 34;
 
 constexpr float kMinimapReach = 130;  ///< metres from the player to the rim
 constexpr float kArrowSlant = 45;     ///< degrees: the icon points to the north-east
 
-void BuildMarker(SceneObject& root) {
-  Widget::Of(root).SetSize(Vec2(kMarkerSize));
+void BuildMarker(SceneObject& root, float size) {
+  Widget::Of(root).SetSize(Vec2(size));
   Shape(root, "Backing", Theme::kNight.WithAlpha(0.8f)).Fill();
   Picture(root, "Symbol").Fill(4.5f);
 }
@@ -29,14 +30,16 @@ GPSNavigator::GPSPoint Corner(SceneObject& survey, SceneObject& picture, Vec2 co
 }
 
 /// Fills `parent`, which is `size` across, with a map that shows the whole level at zoom 1.
-GPSNavigator& AddMap(SceneObject& parent, const Level& level, float size, float cornerRadius) {
+GPSNavigator& AddMap(SceneObject& parent, const Level& level, float size, float cornerRadius,
+                     float markerSize) {
   const auto window = Shape(parent, "Window", Theme::kNight, cornerRadius).Fill();
   window.Add<Mask>().cornerRadius = cornerRadius;
   auto& map = window.Add<GPSNavigator>();
   map.maskRect = window.Box();
   map.minimapRect = Picture(window, "Land", level.Map(), Vec2(size));
   map.container = Area(window, "Markers");
-  map.objectTemplate = {"Marker", BuildMarker};
+  map.objectTemplate = {"Marker",
+                        [markerSize](SceneObject& root) { BuildMarker(root, markerSize); }};
 
   SceneObject& survey = SceneObject::Create("Survey");
   map.bottomLeft = Corner(survey, map.minimapRect, Anchor::kBottomLeft, size);
@@ -70,7 +73,8 @@ GUIGroup& AddFullMap(const HuntScreen& screen, const Level& level) {
   dialog.close.Shortcut(Key::M);
   const auto halves = Row(dialog.body, "Halves").Gap(28);
   SceneObject& frame = AddWidget(halves, "Map", Vec2(kFullMapSize)).Object();
-  GPSNavigator& map = screen.holder->fullMap = AddMap(frame, level, kFullMapSize, Theme::kRadius);
+  GPSNavigator& map = screen.holder->fullMap =
+      AddMap(frame, level, kFullMapSize, Theme::kRadius, kFullMapMarkerSize);
   map.maxZoomFactor = 3;
   map.zoomSpeed = 0.008f;
   DragSurface(frame, "Pinch")->onPinch.Add(map, &GPSNavigator::Gesture_onZoom);
@@ -89,7 +93,8 @@ GUIGroup& AddFullMap(const HuntScreen& screen, const Level& level) {
 void BuildMaps(const HuntScreen& screen, const Level& level) {
   const auto disc = IconButton(screen.corner, "Minimap", Icon::None, Look::Bare, kMinimapSize);
   disc.Object().SetSiblingIndex(0);
-  GPSNavigator& map = screen.holder->miniMap = AddMap(disc, level, kMinimapSize, Theme::kRound);
+  GPSNavigator& map = screen.holder->miniMap =
+      AddMap(disc, level, kMinimapSize, Theme::kRound, kMarkerSize);
   map.type = GPSNavigator::MapType::DYNAMIC;
   map.maxZoomFactor = Level::kSize / (2 * kMinimapReach);
   disc.Shortcut(Key::M)->onClick.Add(AddFullMap(screen, level), &GUIGroup::Show);

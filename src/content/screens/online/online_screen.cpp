@@ -1,6 +1,8 @@
 #include "content/screens/online/online_screen.h"
 
 #include "content/screens/hunt/hunt_screen.h"
+#include "hunt/cameras/camera_target.h"
+#include "hunt/controls/mouse_controls.h"
 #include "hunt/events/event_manager.h"
 #include "hunt/game_controller.h"
 #include "hunt/hud/fps_canvas.h"
@@ -236,6 +238,11 @@ void BuildOnlineScreen(const HuntScreen& screen, GameController& game, SceneObje
   Toggle& chat = AddChat(screen, buttons, room);
   Exclude(scores, chat);
   Exclude(chat, scores);
+  for (const char* panel : {"Room", "Scores", "Chat/Window", "Killed"}) {
+    screen.markers->panels.push_back(screen.overlay->FindChild(panel));
+  }
+  screen.mouse->hiddenBy.push_back(screen.overlay->FindChild("Scores"));
+  screen.mouse->hiddenBy.push_back(screen.overlay->FindChild("Chat/Window"));
   HideUntilFirstSpawn(screen.overlay);
   AddRoundEnd(screen);
   AddConnectionPanels(screen, manager);
