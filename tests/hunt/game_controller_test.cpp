@@ -76,6 +76,21 @@ TEST_F(GameTest, ACatchNeedsSomethingWithinReachAndALiveHub) {
   EXPECT_EQ(Load(), 70);
 }
 
+TEST_F(GameTest, TheTonnagePopupAsksForAnUnloadOnlyWhenOneWouldHelp) {
+  Begin();
+  Carcass("Bear", kForward).weight = game->Tonnage() + 1;
+  Carcass("Deer", kRight);
+  const auto said = [] {
+    UIPopup& popup = UIPopup::Instance();
+    return popup.popupTransform->IsActive() ? popup.message->PlainText() : "";
+  };
+  game->InteractWithFocusedObjects();
+  ASSERT_EQ(Load(), 70);
+  EXPECT_EQ(said(), "Your car is too small for this animal. Buy a trailer or a bigger car.");
+  game->InteractWithFocusedObjects();
+  EXPECT_THAT(said(), testing::HasSubstr("Unload first"));
+}
+
 struct EquipmentTest : GameTest, testing::WithParamInterface<int> {};
 
 TEST_P(EquipmentTest, AHuntReportsTheGunThatIsTakenAndItsPaint) {

@@ -22,7 +22,8 @@ void TapThrough(Tester& player, std::initializer_list<const char*> widgets) {
 
 void WatchAdvert(Tester& player) {
   player.WaitFor("SkipAdvert");
-  player.WaitUntil("the advert's end", [&] { return !player.Sees("SkipAdvert"); });
+  player.WaitUntil(
+      "the advert's end", [&] { return !player.Sees("SkipAdvert"); }, 40);
 }
 
 std::string SkinInHand(Tester& player, const std::string& gunType) {

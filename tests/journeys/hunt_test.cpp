@@ -146,6 +146,8 @@ TEST(HuntJourney, AnAnimalTooHeavyForTheCarIsRefusedAndStaysWhereItFell) {
   ann.WaitFor("Too heavy");
   ann.Wait(0.5f);
   ann.Screenshot("hunt_too_heavy");
+  EXPECT_EQ(ann.TextOf("Message/Text"),
+            "Your car is too small for this animal. Buy a trailer or a bigger car.");
   EXPECT_EQ(ann.TextOf("Load/Bar/Value"), "0 / 300");
   EXPECT_TRUE(ann.Track(giraffe));
   EXPECT_TRUE(ann.Sees("Catch"));

@@ -48,9 +48,10 @@ class OnlineJourney : public testing::Test {
   int deerHealth = 1;
   int roundSeconds = 900;
   std::string trailer;
+  std::vector<int> rewards;  ///< by place, as the forest pays them
 
  private:
-  void SetRules(Hunter& hunter) const {
+  void SetRules(Hunter& hunter) {
     hunter.ChangeAsset("Levels/Forest.json", [&](Message& level) {
       Message herd = level["herds"][0];
       herd.update({{"species", "Deer"}, {"count", deerCount}});
@@ -63,7 +64,8 @@ class OnlineJourney : public testing::Test {
       }
     });
     hunter.ChangeAsset("Hunting/Online.json", [&](Message& round) {
-      round = {{"roundSeconds", roundSeconds}, {"rewards", {1000, 600}}};
+      round["roundSeconds"] = roundSeconds;
+      rewards = round["rewards"]["Forest"].get<std::vector<int>>();
     });
   }
 
@@ -289,13 +291,15 @@ TEST_F(OnlineJourney, ARoundClosesAtHalfTimeAndPaysByPlace) {
   cat.Quit();
 
   ann.Wait(SecondsLeft(ann) + 0.5f);
-  for (const auto& [hunter, place, reward] : {std::tuple(&bob, "1", "1000"), {&ann, "2", "600"}}) {
-    EXPECT_EQ(hunter->TextOf("Place/Value"), place);
-    EXPECT_EQ(hunter->TextOf("Reward/Value"), reward);
+  ann.Screenshot("online_round_end");
+  const std::tuple<Hunter*, int, int> ends[] = {{&bob, 1, 150}, {&ann, 2, 0}};
+  for (const auto& [hunter, place, hunted] : ends) {
+    EXPECT_EQ(hunter->TextOf("Place/Value"), std::to_string(place));
+    EXPECT_EQ(hunter->TextOf("Reward/Value"), std::to_string(rewards.at(place - 1)));
   }
-  for (const auto& [hunter, money] : {std::pair(&bob, "1150"), {&ann, "600"}}) {
+  for (const auto& [hunter, place, hunted] : ends) {
     hunter->WaitForScene("Garage");
-    EXPECT_EQ(hunter->TextOf("Money/Value"), money);
+    EXPECT_EQ(hunter->TextOf("Money/Value"), std::to_string(hunted + rewards.at(place - 1)));
   }
 }
 

@@ -10,7 +10,8 @@
 namespace tarvik {
 namespace {
 
-constexpr float kVideo = 5.2f;
+/// A little over a rewarded video.
+constexpr float kVideo = 30.2f;
 
 TEST(ServicesJourney, AHunterShortOfMoneyIsPaidOnlyForTheVideoHeWatches) {
   Tester ann;
@@ -19,9 +20,12 @@ TEST(ServicesJourney, AHunterShortOfMoneyIsPaidOnlyForTheVideoHeWatches) {
   ann.Tap("Dock/Cars");
   ann.Tap("Next");
   ann.Tap("Buy");
+  ann.Screenshot("money_shop");
   ann.Tap("Watch");
   ann.WaitFor("Advertisement");
   ann.Wait(3);
+  EXPECT_EQ(ann.TextOf("Seconds/Value"), "27");
+  ann.Screenshot("advert_video");
   ann.Tap("SkipAdvert");
   ann.Wait(kVideo);
   EXPECT_EQ(ann.TextOf("Balance/Value"), "1450");
@@ -29,10 +33,10 @@ TEST(ServicesJourney, AHunterShortOfMoneyIsPaidOnlyForTheVideoHeWatches) {
   ann.Tap("Watch");
   ann.Wait(kVideo);
   EXPECT_FALSE(ann.Sees("Advertisement"));
-  EXPECT_EQ(ann.TextOf("Balance/Value"), "1550");
+  EXPECT_EQ(ann.TextOf("Balance/Value"), "1500");
   ann.Tap("Close");
   ann.Tap("Buy");
-  EXPECT_EQ(ann.TextOf("Money/Value"), "50");
+  EXPECT_EQ(ann.TextOf("Money/Value"), "0");
 }
 
 TEST(ServicesJourney, TheBackKeyClosesTheAdvertAloneAndTheGameCanEndDuringOne) {

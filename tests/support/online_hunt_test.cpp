@@ -38,7 +38,9 @@ void OnlineHuntTest::BuildLevel() {
   for (int point = 0; point < 16; ++point)
     site.onlineStarts.push_back({{StartOf(point)}, StartOf(point) + kRight * 5.f});
   BuildHunt(site);
-  FindByTag("GameController")->Get<zq_RoundTime>()->RoundDuration = roundSeconds;
+  SceneObject& room = *FindByTag("GameController");
+  room.Get<zq_RoundTime>()->RoundDuration = roundSeconds;
+  room.Get<zq_OnlineController>()->rewards = rewards;
 }
 
 void OnlineHuntTest::Load() {

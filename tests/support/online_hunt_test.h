@@ -60,6 +60,7 @@ class OnlineHuntTest : public RoomTest {
 
   // What the level is built with.
   int roundSeconds = 600;
+  std::vector<int> rewards = {300, 100};  ///< by place
   int herdSize = 2;
 
  private:

@@ -69,7 +69,7 @@ void BuildOnlineHunt(const HuntSite& site, GameController& game, ChaseCamera& ca
   zq_OnlineController& online = room.Add<zq_OnlineController>();
   online.RoomID = site.scene;
   online.ReturnScene = "Garage";
-  online.rewards = OnlineSettings::Instance().rewards;
+  online.rewards = OnlineSettings::Instance().RewardsOf(site.scene);
   game.onPlayerDead.Add(game, [](GameController& self) { self.PlayerController->OnPlayerDead(); });
   // Until there is a hunter to control.
   game.fpsCanvas->Object().SetActive(false);

@@ -46,7 +46,9 @@ void GameUIHolder::FollowOnMaps(PlayerController& player) {
 }
 
 void GameUIHolder::HighlightTonnageGUI() {
-  UIPopup::ShowPopup(tonnagePopupTitle, tonnagePopupMessage, true, tonnagePopupTime, 0.2f);
+  const bool loaded = trunkController->TotalWeight > 0;
+  UIPopup::ShowPopup(tonnagePopupTitle, loaded ? tonnagePopupMessage : tonnagePopupEmptyMessage,
+                     true, tonnagePopupTime, 0.2f);
   StopAllRoutines();
   // From its resting scale: taken mid-pulse, it would never shrink back.
   StartRoutine(

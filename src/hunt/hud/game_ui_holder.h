@@ -25,10 +25,11 @@ class GameUIHolder : public Component {
   Ref<GPSNavigator> fullMap;
 
   Ref<Slider> tonnageSlider;
-  Gradient tonnageSliderGradient;  ///< by how full the trunk is
-  float tonnagePopupTime = 5;      ///< seconds
-  std::string tonnagePopupTitle;   ///< language ids
-  std::string tonnagePopupMessage;
+  Gradient tonnageSliderGradient;   ///< by how full the trunk is
+  float tonnagePopupTime = 5;       ///< seconds
+  std::string tonnagePopupTitle;    ///< language ids
+  std::string tonnagePopupMessage;  ///< while something is loaded, which could be unloaded first
+  std::string tonnagePopupEmptyMessage;  ///< when the car could not carry it even empty
 
   Ref<Text> timer;
   Ref<SceneObject> gameEnd;
@@ -40,7 +41,7 @@ class GameUIHolder : public Component {
   void SettingsOpen(bool active);
   /// Makes the arrows of both maps show where he is and looks.
   void FollowOnMaps(PlayerController& player);
-  /// Says that the trunk is too full, and lets its gauge pulse.
+  /// Says that the animal does not fit in the car, and lets its gauge pulse.
   void HighlightTonnageGUI();
   void OnRestartButtonPressed();
 

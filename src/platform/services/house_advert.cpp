@@ -18,6 +18,7 @@ bool HouseAdvert::Play(Kind kind, Ending whenEnded) {
   if (playing) return false;
   playing = true;
   ending = std::move(whenEnded);
+  length = kind == Kind::Rewarded ? videoLength : interstitialLength;
   left = length;
   Service<Clock>().held = true;
   Input::CapturePointer(false);

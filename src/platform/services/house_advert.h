@@ -13,7 +13,8 @@ class HouseAdvert : public Component {
   enum class Kind { Interstitial, Rewarded };
   using Ending = std::function<void(bool watchedToEnd)>;
 
-  float length = 5;  ///< real seconds
+  float interstitialLength = 5;  ///< real seconds
+  float videoLength = 30;        ///< of the rewarded kind
   Event<Kind> onStarted;
   Event<> onEnded;
 
@@ -25,6 +26,8 @@ class HouseAdvert : public Component {
   /// Ends it early.
   void Close() { End(false); }
   bool IsPlaying() const { return playing; }
+  /// Of the one playing, or the last one.
+  float Length() const { return length; }
   float SecondsLeft() const { return left; }
 
  private:
@@ -36,6 +39,7 @@ class HouseAdvert : public Component {
 
   static inline Ref<HouseAdvert> instance;
   Ending ending;
+  float length = 0;
   float left = 0;
   bool playing = false;
   bool away = false;  ///< the game is in the background, where nobody watches

@@ -35,18 +35,32 @@ const AdsSettingsV2& AdsSettingsV2::Instance() {
 }
 
 AdsSettingsV2 AdsSettingsV2::FromJson(const Json& json) {
-  json.AllowOnly({"AdsShowOrder",      "market",
-                  "pubLinkGP",         "pubLinkAmazon",
-                  "pubLinkAppStore",   "appLinkGP",
-                  "appLinkAmazon",     "appLinkAppStore",
-                  "googlePlayConfig",  "amazonConfig",
-                  "appStoreConfig",    "ombrelAdsProjectId",
-                  "ombrelAdsZone",     "ombrelAdsZoneV4VC",
-                  "ombrelAdsTestMode", "adsInMainMenu",
-                  "adsInGarage",       "adsInLoading",
-                  "adsAtPause",        "adsAtMissionEnd",
-                  "adsInGame",         "delayBetweenAds",
-                  "loggingEnabled",    "supportEmail"});
+  json.AllowOnly({"AdsShowOrder",
+                  "market",
+                  "pubLinkGP",
+                  "pubLinkAmazon",
+                  "pubLinkAppStore",
+                  "appLinkGP",
+                  "appLinkAmazon",
+                  "appLinkAppStore",
+                  "googlePlayConfig",
+                  "amazonConfig",
+                  "appStoreConfig",
+                  "ombrelAdsProjectId",
+                  "ombrelAdsZone",
+                  "ombrelAdsZoneV4VC",
+                  "ombrelAdsTestMode",
+                  "adsInMainMenu",
+                  "adsInGarage",
+                  "adsInLoading",
+                  "adsAtPause",
+                  "adsAtMissionEnd",
+                  "adsInGame",
+                  "delayBetweenAds",
+                  "loggingEnabled",
+                  "supportEmail",
+                  "houseInterstitialSeconds",
+                  "houseVideoSeconds"});
   AdsSettingsV2 settings;
   if (const Json order = json["AdsShowOrder"]; order.Exists()) {
     settings.AdsShowOrder = order.NotEmpty().List(
@@ -73,6 +87,8 @@ AdsSettingsV2 AdsSettingsV2::FromJson(const Json& json) {
   json["loggingEnabled"].ReadInto(settings.loggingEnabled);
   json["supportEmail"].ReadInto(settings.supportEmail);
   json["delayBetweenAds"].AtLeast(0).ReadInto(settings.delayBetweenAds);
+  json["houseInterstitialSeconds"].Positive().ReadInto(settings.houseInterstitialSeconds);
+  json["houseVideoSeconds"].Positive().ReadInto(settings.houseVideoSeconds);
   settings.googlePlayConfig = ReadConfig(json["googlePlayConfig"]);
   settings.amazonConfig = ReadConfig(json["amazonConfig"]);
   settings.appStoreConfig = ReadConfig(json["appStoreConfig"]);

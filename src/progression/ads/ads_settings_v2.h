@@ -53,6 +53,10 @@ struct AdsSettingsV2 {
   float delayBetweenAds = 0;  ///< seconds of play before the first interstitial and between two
   bool loggingEnabled = false;
   std::string supportEmail;  ///< where an unhappy player writes to
+  // Real seconds that the game's own advert plays, which the networks serve. A rewarded video is as
+  // long as one of a real network, so that watching them is no quicker a way to money than hunting.
+  float houseInterstitialSeconds = 5;
+  float houseVideoSeconds = 30;
 
   static const AdsSettingsV2& Instance();
   static AdsSettingsV2 FromJson(const Json& json);

@@ -10,8 +10,10 @@
 #include "platform/input/input_feed.h"
 #include "platform/math/random.h"
 #include "platform/scene/scenes.h"
+#include "platform/storage/json.h"
 #include "platform/ui/image.h"
 #include "platform/vehicle/trailer.h"
+#include "support/changed_assets.h"
 #include "support/online_hunt_test.h"
 #include "vehicles/haulage/car_trunk.h"
 
@@ -217,7 +219,8 @@ TEST_F(OnlineRound, TheRoundPaysOnceByTheSumOfTheUnloads) {
   Simulate(2);
   EXPECT_EQ(Shown("Score/Value"), "400");
   EXPECT_EQ(Shown("Place/Value"), "2");
-  EXPECT_EQ(Shown("Money/Value"), std::to_string(400 + OnlineSettings::Instance().rewards[1]));
+  EXPECT_EQ(Shown("Reward/Value"), "100");
+  EXPECT_EQ(Shown("Money/Value"), "500");
   EXPECT_FALSE(Shown("Fire")) << "nobody comes back once it is over";
 }
 
@@ -265,6 +268,20 @@ TEST_F(OnlineRound, TheRoomsHudShowsAndHidesTheGunControlsTheScopeTheRoundsAndTh
   Simulate(0.6f);
   EXPECT_FALSE(curtain.Object().IsActive());
   EXPECT_EQ(curtain.color.a, 0);
+}
+
+using RoundRules = ChangedAssetsTest;
+
+TEST_F(RoundRules, EachLevelPaysThePlacesOfItsOwnTable) {
+  assets.Write("Hunting/Online.json",
+               R"({"roundSeconds": 60, "rewards": {"Forest": [30, 10], "Savanna": []}})");
+  const OnlineSettings settings;
+  EXPECT_THAT(settings.RewardsOf("Forest"), testing::ElementsAre(30, 10));
+  EXPECT_THAT(settings.RewardsOf("Savanna"), testing::IsEmpty());
+  EXPECT_THAT(settings.RewardsOf("Mountains"), testing::IsEmpty());
+
+  assets.Write("Hunting/Online.json", R"({"roundSeconds": 60, "rewards": {"Forest": [30, -10]}})");
+  EXPECT_THROW(OnlineSettings{}, JsonError);
 }
 
 }  // namespace

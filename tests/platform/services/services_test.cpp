@@ -66,6 +66,7 @@ TEST_F(ServicesTest, ASharedPictureIsReadTheRightWayUp) {
 
 TEST_F(ServicesTest, AnAdvertHoldsTheGameAndCountsOnlyWhileItIsSeen) {
   auto& advert = SceneObject::Create("Advert").Add<HouseAdvert>();
+  advert.videoLength = 5;
   std::vector<bool> endings;
   const auto play = [&] {
     return advert.Play(HouseAdvert::Kind::Rewarded,

@@ -8,6 +8,7 @@
 #include "data/ui/gui_group.h"
 #include "hunt/weapons/weapon_spawner.h"
 #include "platform/animation/animator.h"
+#include "platform/services/house_advert.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/controls/input_field.h"
 #include "progression/garage/guns_ui_controller.h"
@@ -52,6 +53,32 @@ TEST_F(GarageTest, AnAdvertFollowsASecondAfterOnlinePlayAndNoOtherReturn) {
   Enter();
   EXPECT_FALSE(StepUntil(advertShows, 0.9f));
   EXPECT_TRUE(StepUntil(advertShows, 0.5f));
+}
+
+TEST_F(GarageTest, TheShopsVideoPaysOnlyOnceItHasPlayedHalfAMinuteBeforeTheHuntersEyes) {
+  Enter();
+  Press({"OpenShop"});
+  const auto tap = [&](const char* screen, const char* widget) {
+    Tap(*this, FindByName(screen)->FindDescendant(widget));
+    Simulate(0.2f);
+  };
+  const auto secondsLeft = [] {
+    return FindByName("Advert")->FindDescendant("Seconds")->FindDescendant("Value")->Get<Text>();
+  };
+  tap("MoneyShop", "Watch");
+  Simulate(20);
+  EXPECT_EQ(secondsLeft()->Value(), "10");
+  tap("Advert", "SkipAdvert");
+  EXPECT_FALSE(HouseAdvert::Instance()->IsPlaying());
+
+  tap("MoneyShop", "Watch");
+  Simulate(29);
+  EXPECT_TRUE(secondsLeft()->Object().IsActive());
+  EXPECT_EQ(secondsLeft()->Value(), "1");
+  EXPECT_EQ(Money(), 0);
+  Simulate(1);
+  EXPECT_FALSE(HouseAdvert::Instance()->IsPlaying());
+  EXPECT_EQ(Money(), 50);
 }
 
 struct Offer {

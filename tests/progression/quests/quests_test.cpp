@@ -85,7 +85,7 @@ TEST_F(QuestsTest, SkippingTakesTheWholeVideoPaysNothingAndOutlastsItsScreen) {
   Simulate(0.5f);
   Press({"quest_deer_first/Skip"});
   Enter();
-  Simulate(HouseAdvert::Instance()->length + 0.5f);
+  Simulate(HouseAdvert::Instance()->Length() + 0.5f);
   EXPECT_EQ(PlayerInfo::ActiveQuest(), std::nullopt);
   EXPECT_FALSE(Shipped("quest_deer_first").Available());
   EXPECT_EQ(Money(), 0);

@@ -25,7 +25,7 @@ struct AdsTest : ChangedAssetsTest {
                  R"({"delayBetweenAds": 10, "loggingEnabled": true, "ombrelAdsProjectId": "p")" +
                      more + "}");
     advert = SceneObject::Create("Advert").Add<HouseAdvert>();
-    advert->length = 1;
+    advert->interstitialLength = advert->videoLength = 1;
     ads = AdsManagerV2::CreateManager();
     Step(2);
   }

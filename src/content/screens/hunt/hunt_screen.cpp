@@ -106,6 +106,7 @@ void AddStatus(const HuntScreen& screen, GameController& game) {
       {0, Theme::kGood.Shaded(0.8f)}, {0.7f, Theme::kAccent.Shaded(0.85f)}, {1, Theme::kDanger}};
   holder.tonnagePopupTitle = "hunt_too_heavy";
   holder.tonnagePopupMessage = "hunt_too_heavy_text";
+  holder.tonnagePopupEmptyMessage = "hunt_too_heavy_empty_text";
 
   const auto sums = Row(screen.status, "Sums").Gap(8);
   const Ref<Text> balance = Readout(sums, "Money", Icon::Coins);

@@ -8,6 +8,7 @@
 #include "platform/render/picture.h"
 #include "platform/scene/resources.h"
 #include "platform/services/house_advert.h"
+#include "progression/ads/ads_settings_v2.h"
 
 namespace tarvik {
 namespace {
@@ -46,7 +47,7 @@ class AdvertView : public Component {
  private:
   void OnLateFrame() override {
     seconds->SetText(Format("{0:0}", std::ceil(advert->SecondsLeft())));
-    progress->SetValue(1 - advert->SecondsLeft() / advert->length);
+    progress->SetValue(1 - advert->SecondsLeft() / advert->Length());
   }
 
   int next = 0;
@@ -77,6 +78,9 @@ void BuildAdvertScreen() {
   cover.Box().blocksPointers = true;
   auto& view = cover.Add<AdvertView>();
   view.advert = screen.Add<HouseAdvert>();
+  const auto& settings = Drumo::AdsSettingsV2::Instance();
+  view.advert->interstitialLength = settings.houseInterstitialSeconds;
+  view.advert->videoLength = settings.houseVideoSeconds;
   view.advert->onStarted.Add(view, &AdvertView::Show);
   view.advert->onEnded.Add(view, &AdvertView::Hide);
 

@@ -20,7 +20,9 @@ namespace {
 constexpr int kServicesOrder = 40;
 constexpr int kShopOrder = 50;
 
-constexpr int kVideoReward = 100;
+/// Far less than the same half minute of hunting earns, so that a video gets a penniless player
+/// going without being the quicker way to money.
+constexpr int kVideoReward = 50;
 
 void AddVideoOffer(SceneObject& parent, ShopBehaviour& shop) {
   const auto offer = Strip(parent, "Offer").Pad(Theme::kPadding).Gap(18);
