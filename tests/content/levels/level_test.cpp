@@ -186,18 +186,40 @@ TEST_F(LevelTest, ALandIsTheSameEveryTime) {
   EXPECT_TRUE(heights() == heights());
 }
 
-TEST_F(LevelTest, AHuntedHerdRecoversWhileTheOthersStayAsTheyAre) {
+TEST_F(LevelTest, AHuntedLevelFillsAgainUpToTheLargestRange) {
   Enter("Forest");
-  const int population = AnimalSpawner::ActiveCount();
   // Only the first wait is as long as shipped.
-  for (AnimalSpawner& spawner : FindAll<AnimalSpawner>()) spawner.updatePopulationSeconds = 1;
+  int largest = 0;
+  for (AnimalSpawner& spawner : FindAll<AnimalSpawner>()) {
+    spawner.updatePopulationSeconds = 1;
+    largest = std::max(largest, spawner.maxSceneCount);
+  }
   for (Animal& animal : FindAll<Animal>()) animal.canAttack = false;
-  const SceneObject& herd = Find<AnimalSpawner>()->Object();
-  const size_t members = herd.GetAllInChildren<Animal>().size();
-  for (int i = 0; i < 2; ++i) herd.GetInChildren<Animal>()->Interact();
-  Simulate(33);
-  EXPECT_EQ(herd.GetAllInChildren<Animal>().size(), members);
-  EXPECT_EQ(AnimalSpawner::ActiveCount(), population);
+  EXPECT_GT(AnimalSpawner::ActiveCount(), largest);
+  while (AnimalSpawner::ActiveCount() > largest - 3) Find<Animal>()->Interact();
+  const auto counts = [] {
+    std::vector<int> each;
+    for (const AnimalSpawner& spawner : FindAll<AnimalSpawner>())
+      each.push_back(std::ssize(spawner.Object().GetAllInChildren<Animal>()));
+    return each;
+  };
+  const std::vector<int> hunted = counts();
+  // One when the shipped wait is over, and one with each second after it.
+  Simulate(30.5f);
+  EXPECT_EQ(AnimalSpawner::ActiveCount(), largest - 2);
+  Simulate(2);
+  EXPECT_EQ(AnimalSpawner::ActiveCount(), largest);
+  // Only the range whose limit the level was under has grown.
+  const std::vector<int> now = counts();
+  const std::vector<Ref<AnimalSpawner>> spawners = FindAll<AnimalSpawner>();
+  int grown = 0;
+  for (size_t i = 0; i < now.size(); ++i) {
+    EXPECT_EQ(now[i] - hunted[i], spawners[i]->maxSceneCount == largest ? 3 : 0);
+    grown += now[i] - hunted[i];
+  }
+  EXPECT_EQ(grown, 3);
+  Simulate(5);
+  EXPECT_EQ(AnimalSpawner::ActiveCount(), largest);
 }
 
 TEST_F(LevelTest, AFleeingAnimalIsHeldByTheDepthsAndByTheEdge) {
