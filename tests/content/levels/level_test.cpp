@@ -17,6 +17,7 @@
 #include "hunt/objects/camp_fire.h"
 #include "hunt/player/player_controller.h"
 #include "hunt/wildlife/animal.h"
+#include "hunt/wildlife/animal_hit.h"
 #include "hunt/wildlife/animal_spawner.h"
 #include "hunt/wildlife/yeti.h"
 #include "platform/physics/physics.h"
@@ -222,24 +223,61 @@ TEST_F(LevelTest, AHuntedLevelFillsAgainUpToTheLargestRange) {
   EXPECT_EQ(AnimalSpawner::ActiveCount(), largest);
 }
 
-TEST_F(LevelTest, AFleeingAnimalIsHeldByTheDepthsAndByTheEdge) {
+TEST_F(LevelTest, AFleeingAnimalIsHeldByTheDepths) {
   Enter("Forest");
   const Vec2 lake = LevelPlan::Load("Forest").waters.front().course.front();
   Vec2 shore = lake;
   while (OnGround(shore).y < Land::kWaterLevel) --shore.y;
   Animal& deer = Find<Animal>();
-  for (const auto& [from, to] : {std::pair{shore, lake}, {{Land::kMargin + 8, 500}, {0, 500}}}) {
-    deer.Object().SetPosition(OnGround(from));
-    for (int frame = 0; frame < 240; ++frame) {
-      if (!deer.IsIn(Animal::AnimalStage::ESCAPE)) deer.ChangeStage(Animal::AnimalStage::ESCAPE);
-      deer.targetPosition = OnGround(to);
-      Step();
-      ASSERT_GT(deer.Object().Position().y, Land::kWaterLevel - 1.7f);
-      ASSERT_GT(deer.Object().Position().x, Land::kMargin - 2);
-    }
-    EXPECT_GT(Distance(PlaceOf(deer.Object().Position()), from), 3);
-    EXPECT_FALSE(deer.IsDead());
+  deer.Object().SetPosition(OnGround(shore));
+  for (int frame = 0; frame < 240; ++frame) {
+    if (!deer.IsIn(Animal::AnimalStage::ESCAPE)) deer.ChangeStage(Animal::AnimalStage::ESCAPE);
+    deer.targetPosition = OnGround(lake);
+    Step();
+    ASSERT_GT(deer.Object().Position().y, Land::kWaterLevel - 1.7f);
   }
+  EXPECT_GT(Distance(PlaceOf(deer.Object().Position()), shore), 3);
+  EXPECT_FALSE(deer.IsDead());
+}
+
+TEST_F(LevelTest, TheEdgeTurnsBackADeerThatBoltsForItAndTakesOneThatPutsItsHeadIn) {
+  Enter("Forest");
+  std::vector<Ref<Animal>> deer;
+  for (Animal& animal : FindAll<Animal>()) {
+    if (animal.animalType == AnimalType::Deer) deer.push_back(animal);
+  }
+  ASSERT_GE(deer.size(), 2u);
+  // The foot of the western wall, and the inner side of the verge before it.
+  constexpr float kVerge = Land::kMargin + 3;
+  const auto headFront = [](const Animal& animal) {
+    float front = kInfinity;
+    for (const AnimalHit& hit : animal.Object().GetAllInChildren<AnimalHit>()) {
+      if (hit.type == AnimalHit::HitType::HEAD)
+        front = std::min(front, hit.Object().Get<Collider>()->WorldBounds().min.x);
+    }
+    return front;
+  };
+
+  // It grazes with the wall at its back, and something in front of it sends it off that way.
+  Animal& bolter = *deer[0];
+  bolter.Object().SetWorldPose({OnGround({kVerge + 1, 500}), Euler(0, 90, 0)});
+  Step();
+  bolter.ChangeStage(Animal::AnimalStage::ESCAPE);
+  bolter.targetPosition = OnGround({0, 500});
+  ASSERT_TRUE(StepUntil([&] { return bolter.targetPosition.x > kVerge; }, 1));
+  Simulate(2);
+  EXPECT_FALSE(bolter.IsDead());
+  EXPECT_GT(bolter.Object().Position().x, kVerge);
+
+  // Facing the wall, with no more than its head over the verge.
+  Animal& nosy = *deer[1];
+  nosy.Object().SetWorldPose({OnGround({kVerge + 1.5f, 530}), Euler(0, -90, 0)});
+  Step();
+  nosy.Object().SetPosition(nosy.Object().Position() + kRight * (kVerge - 0.1f - headFront(nosy)));
+  Step(2);
+  EXPECT_TRUE(nosy.IsDead());
+  Simulate(1.6f);
+  EXPECT_FALSE(nosy.Object().IsActive());
 }
 
 TEST_F(LevelTest, AFireHealsOnlyWhoStandsAtItAndBurnsOut) {
