@@ -42,9 +42,7 @@ Routine AnimalSpawner::UpdatePopulation() {
         if (!animal.IsActiveSelf()) animal.Destroy();
       }
     }
-    const int count =
-        countsOwnOnly ? std::ssize(container->GetAllInChildren<Animal>()) : ActiveCount();
-    if (SpawnCondition() && count < maxSceneCount) Spawn();
+    if (SpawnCondition() && ActiveCount() < maxSceneCount) Spawn();
   }
 }
 

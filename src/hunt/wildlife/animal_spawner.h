@@ -22,8 +22,6 @@ class AnimalSpawner : public Component {
   std::vector<Template> templates;  ///< one is drawn for each animal
   /// How many it starts with, and the count of the whole scene's animals below which it tops up.
   int maxSceneCount = 1;
-  /// Compares only its own animals instead, so that one herd recovers however many others live.
-  bool countsOwnOnly = false;
   std::string AnimalFolder = "Animals/";  ///< where peers find the templates
 
   bool SpawnCondition() const;

@@ -19,6 +19,7 @@
 #include "hunt/objects/camp_fire.h"
 #include "hunt/player/player_controller.h"
 #include "hunt/wildlife/animal.h"
+#include "hunt/wildlife/animal_hit.h"
 #include "hunt/wildlife/animal_spawner.h"
 #include "hunt/wildlife/yeti.h"
 #include "platform/physics/collider.h"
@@ -238,38 +239,97 @@ TEST_F(LevelTest, ALandIsTheSameEveryTime) {
   EXPECT_TRUE(heights() == heights());
 }
 
-TEST_F(LevelTest, AHuntedHerdRecoversWhileTheOthersStayAsTheyAre) {
+TEST_F(LevelTest, AHuntedLevelFillsAgainUpToTheLargestRange) {
   Enter("Forest");
-  const int population = AnimalSpawner::ActiveCount();
   // Only the first wait is as long as shipped.
-  for (AnimalSpawner& spawner : FindAll<AnimalSpawner>()) spawner.updatePopulationSeconds = 1;
+  int largest = 0;
+  for (AnimalSpawner& spawner : FindAll<AnimalSpawner>()) {
+    spawner.updatePopulationSeconds = 1;
+    largest = std::max(largest, spawner.maxSceneCount);
+  }
   for (Animal& animal : FindAll<Animal>()) animal.canAttack = false;
-  const SceneObject& herd = Find<AnimalSpawner>()->Object();
-  const size_t members = herd.GetAllInChildren<Animal>().size();
-  for (int i = 0; i < 2; ++i) herd.GetInChildren<Animal>()->Interact();
-  Simulate(33);
-  EXPECT_EQ(herd.GetAllInChildren<Animal>().size(), members);
-  EXPECT_EQ(AnimalSpawner::ActiveCount(), population);
+  EXPECT_GT(AnimalSpawner::ActiveCount(), largest);
+  while (AnimalSpawner::ActiveCount() > largest - 3) Find<Animal>()->Interact();
+  const auto counts = [] {
+    std::vector<int> each;
+    for (const AnimalSpawner& spawner : FindAll<AnimalSpawner>())
+      each.push_back(std::ssize(spawner.Object().GetAllInChildren<Animal>()));
+    return each;
+  };
+  const std::vector<int> hunted = counts();
+  // One when the shipped wait is over, and one with each second after it.
+  Simulate(30.5f);
+  EXPECT_EQ(AnimalSpawner::ActiveCount(), largest - 2);
+  Simulate(2);
+  EXPECT_EQ(AnimalSpawner::ActiveCount(), largest);
+  // Only the range whose limit the level was under has grown.
+  const std::vector<int> now = counts();
+  const std::vector<Ref<AnimalSpawner>> spawners = FindAll<AnimalSpawner>();
+  int grown = 0;
+  for (size_t i = 0; i < now.size(); ++i) {
+    EXPECT_EQ(now[i] - hunted[i], spawners[i]->maxSceneCount == largest ? 3 : 0);
+    grown += now[i] - hunted[i];
+  }
+  EXPECT_EQ(grown, 3);
+  Simulate(5);
+  EXPECT_EQ(AnimalSpawner::ActiveCount(), largest);
 }
 
-TEST_F(LevelTest, AFleeingAnimalIsHeldByTheDepthsAndByTheEdge) {
+TEST_F(LevelTest, AFleeingAnimalIsHeldByTheDepths) {
   Enter("Forest");
   const Vec2 lake = LevelPlan::Load("Forest").waters.front().course.front();
   Vec2 shore = lake;
   while (OnGround(shore).y < Land::kWaterLevel) --shore.y;
   Animal& deer = Find<Animal>();
-  for (const auto& [from, to] : {std::pair{shore, lake}, {{Land::kMargin + 8, 500}, {0, 500}}}) {
-    deer.Object().SetPosition(OnGround(from));
-    for (int frame = 0; frame < 240; ++frame) {
-      if (!deer.IsIn(Animal::AnimalStage::ESCAPE)) deer.ChangeStage(Animal::AnimalStage::ESCAPE);
-      deer.targetPosition = OnGround(to);
-      Step();
-      ASSERT_GT(deer.Object().Position().y, Land::kWaterLevel - 1.7f);
-      ASSERT_GT(deer.Object().Position().x, Land::kMargin - 2);
-    }
-    EXPECT_GT(Distance(PlaceOf(deer.Object().Position()), from), 3);
-    EXPECT_FALSE(deer.IsDead());
+  deer.Object().SetPosition(OnGround(shore));
+  for (int frame = 0; frame < 240; ++frame) {
+    if (!deer.IsIn(Animal::AnimalStage::ESCAPE)) deer.ChangeStage(Animal::AnimalStage::ESCAPE);
+    deer.targetPosition = OnGround(lake);
+    Step();
+    ASSERT_GT(deer.Object().Position().y, Land::kWaterLevel - 1.7f);
   }
+  EXPECT_GT(Distance(PlaceOf(deer.Object().Position()), shore), 3);
+  EXPECT_FALSE(deer.IsDead());
+}
+
+TEST_F(LevelTest, TheEdgeTurnsBackADeerThatBoltsForItAndTakesOneThatPutsItsHeadIn) {
+  Enter("Forest");
+  std::vector<Ref<Animal>> deer;
+  for (Animal& animal : FindAll<Animal>()) {
+    if (animal.animalType == AnimalType::Deer) deer.push_back(animal);
+  }
+  ASSERT_GE(deer.size(), 2u);
+  // The foot of the western wall, and the inner side of the verge before it.
+  constexpr float kVerge = Land::kMargin + 3;
+  const auto headFront = [](const Animal& animal) {
+    float front = kInfinity;
+    for (const AnimalHit& hit : animal.Object().GetAllInChildren<AnimalHit>()) {
+      if (hit.type == AnimalHit::HitType::HEAD)
+        front = std::min(front, hit.Object().Get<Collider>()->WorldBounds().min.x);
+    }
+    return front;
+  };
+
+  // It grazes with the wall at its back, and something in front of it sends it off that way.
+  Animal& bolter = *deer[0];
+  bolter.Object().SetWorldPose({OnGround({kVerge + 1, 500}), Euler(0, 90, 0)});
+  Step();
+  bolter.ChangeStage(Animal::AnimalStage::ESCAPE);
+  bolter.targetPosition = OnGround({0, 500});
+  ASSERT_TRUE(StepUntil([&] { return bolter.targetPosition.x > kVerge; }, 1));
+  Simulate(2);
+  EXPECT_FALSE(bolter.IsDead());
+  EXPECT_GT(bolter.Object().Position().x, kVerge);
+
+  // Facing the wall, with no more than its head over the verge.
+  Animal& nosy = *deer[1];
+  nosy.Object().SetWorldPose({OnGround({kVerge + 1.5f, 530}), Euler(0, -90, 0)});
+  Step();
+  nosy.Object().SetPosition(nosy.Object().Position() + kRight * (kVerge - 0.1f - headFront(nosy)));
+  Step(2);
+  EXPECT_TRUE(nosy.IsDead());
+  Simulate(1.6f);
+  EXPECT_FALSE(nosy.Object().IsActive());
 }
 
 TEST_F(LevelTest, AFireHealsOnlyWhoStandsAtItAndBurnsOut) {

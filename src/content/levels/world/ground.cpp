@@ -11,8 +11,10 @@ namespace {
 
 constexpr float kWaypointSpacing = 20;  ///< metres
 constexpr float kWallThickness = 30, kWallHeight = 800;
-/// Metres into the wall at which an animal counts as lost; more than the longest neck.
-constexpr float kLostDepth = 8;
+/// Metres out from the foot of a wall over which the edge takes hold of animals: one that backs or
+/// sidles in is turned, one that puts its head in is lost. More than any head reaches ahead of its
+/// feet, so that none can stand pressed against the wall.
+constexpr float kVergeDepth = 3;
 
 void AddEdges() {
   constexpr float kHalf = Level::kSize / 2;
@@ -23,9 +25,10 @@ void AddEdges() {
   for (const float yaw : {0, 90, 180, 270}) {
     SceneObject& side = edges.AddChild("Side", kZero, Euler(0, yaw, 0));
     side.AddChild("Wall", wall).Add<BoxCollider>(size).SetFriction(0);
-    SceneObject& beyond = side.AddChild("Beyond", wall + kForward * kLostDepth);
-    beyond.Add<BoxCollider>(size).SetTrigger();
-    beyond.Add<AnimalBlockZone>().mask = {Layer::HitZone};
+    SceneObject& verge =
+        side.AddChild("Verge", wall - kForward * ((kWallThickness + kVergeDepth) / 2));
+    verge.Add<BoxCollider>(Vec3(size.x, size.y, kVergeDepth)).SetTrigger();
+    verge.Add<AnimalBlockZone>().mask = {Layer::HitZone};
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/levels/world/parts.h"
 #include "content/templates/animal_templates.h"
+#include "content/templates/species.h"
 #include "data/save/game_data.h"
 #include "hunt/wildlife/animal.h"
 #include "hunt/wildlife/animal_spawner.h"
@@ -13,7 +14,7 @@ namespace tarvik {
 namespace {
 
 /// Each animal draws its own, so with few of them two would often stand in each other.
-constexpr int kSpawnPoints = 40;
+constexpr int kSpawnPointsPerAnimal = 10;
 constexpr float kYetiRange = 70;  ///< metres from where he appears
 
 Vec3 Aloft(const Land& land, Vec2 place, float altitude) {
@@ -22,32 +23,70 @@ Vec3 Aloft(const Land& land, Vec2 place, float altitude) {
   return point;
 }
 
-void AddHerd(SceneObject& parent, const Land& land, const LevelPlan::Herd& herd) {
+/// A square round every herd of the range, and as high above the ground as they fly.
+struct Range {
+  Vec2 at;
+  float radius = 0;
+  float altitude = 0;
+
+  explicit Range(const std::vector<LevelPlan::Herd>& herds) : altitude(herds.front().altitude) {
+    Vec2 low(kInfinity), high(-kInfinity);
+    for (const LevelPlan::Herd& herd : herds) {
+      low = glm::min(low, herd.at - herd.radius);
+      high = glm::max(high, herd.at + herd.radius);
+    }
+    at = (low + high) / 2.f;
+    radius = std::max(high.x - low.x, high.y - low.y) / 2;
+  }
+};
+
+/// Herds that share a spawner, and so a zone: each starts in its own glade, and a hunted one may
+/// come back as any of them.
+void AddRange(SceneObject& parent, const Land& land, const std::vector<LevelPlan::Herd>& herds) {
   const int id = parent.ChildCount();
-  SceneObject& range = parent.AddChild(herd.species, Aloft(land, herd.at, herd.altitude));
-  if (herd.altitude > 0) {
-    BirdZone& air = range.Add<BirdZone>();
-    air.radius = 2 * herd.radius;
-    air.height = herd.altitude * 0.6f;
+  const Range range(herds);
+  SceneObject& object =
+      parent.AddChild(herds.front().species, Aloft(land, range.at, range.altitude));
+  if (range.altitude > 0) {
+    BirdZone& air = object.Add<BirdZone>();
+    air.radius = 2 * range.radius;
+    air.height = range.altitude * 0.6f;
   } else {
-    range.Add<AnimalZone>().radius = herd.radius;
+    object.Add<AnimalZone>().radius = range.radius;
   }
 
-  range.AddChild("Animals").Add<AnimalsContainer>();
-  SceneObject& points = range.AddChild("SpawnPoints");
+  object.AddChild("Animals").Add<AnimalsContainer>();
+  SceneObject& points = object.AddChild("SpawnPoints");
   points.Add<SpawnPoints>();
-  // Within the herd's glade, where no trunk stands.
-  RandomStream random(id);
-  for (int i = 0; i < kSpawnPoints; ++i) {
-    const Vec2 place = herd.at + random.InsideCircle() * herd.GladeRadius() * 0.9f;
-    points.AddChild("Point").SetPosition(Aloft(land, place, herd.altitude));
-  }
-
-  AnimalSpawner& spawner = range.Add<AnimalSpawner>();
+  AnimalSpawner& spawner = object.Add<AnimalSpawner>();
   spawner.id = id;
-  spawner.templates = {AnimalTemplate(herd.species)};
-  spawner.maxSceneCount = herd.count;
-  spawner.countsOwnOnly = true;
+  RandomStream random(id);
+  for (const LevelPlan::Herd& herd : herds) {
+    // One template for each of its animals, so that a draw keeps the herds in their proportions.
+    for (int i = 0; i < herd.count; ++i) spawner.templates.push_back(AnimalTemplate(herd.species));
+    // Within the herd's glade, where no trunk stands, and as many as its share of the draws.
+    for (int i = 0; i < kSpawnPointsPerAnimal * herd.count; ++i) {
+      const Vec2 place = herd.at + random.InsideCircle() * herd.GladeRadius() * 0.9f;
+      points.AddChild("Point").SetPosition(Aloft(land, place, herd.altitude));
+    }
+  }
+  // What the range starts with, and what it fills the whole level's count up to again.
+  spawner.maxSceneCount = std::ssize(spawner.templates);
+}
+
+/// The harmless beasts share one range, so that a hunted level fills again up to their number.
+/// The fierce ones keep to their own, far from the camp, and the birds to their skies.
+void AddHerds(SceneObject& parent, const Land& land) {
+  std::vector<LevelPlan::Herd> harmless;
+  for (const LevelPlan::Herd& herd : land.plan.herds) {
+    const auto& attack = Species::Named(herd.species).attack;
+    if (herd.altitude == 0 && (!attack || attack->sparesPlayers)) {
+      harmless.push_back(herd);
+    } else {
+      AddRange(parent, land, {herd});
+    }
+  }
+  if (!harmless.empty()) AddRange(parent, land, harmless);
 }
 
 void AddYeti(const Land& land) {
@@ -69,7 +108,7 @@ void AddYeti(const Land& land) {
 
 SceneObject& AddWildlife(const Land& land) {
   SceneObject& wildlife = SceneObject::Create("Wildlife");
-  for (const LevelPlan::Herd& herd : land.plan.herds) AddHerd(wildlife, land, herd);
+  AddHerds(wildlife, land);
   // Each player draws his own chance and keeps his own record, which a room could not agree on.
   if (!land.plan.yetiLairs.empty() && !GameData::IsOnline()) AddYeti(land);
   return wildlife;
