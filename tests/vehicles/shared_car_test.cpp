@@ -1,5 +1,6 @@
 #include "data/save/player_info.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/vehicle/car_controller.h"
 #include "platform/vehicle/trailer.h"
 #include "support/online_hunt_test.h"
 #include "vehicles/car/kova_enter_exit_car.h"
@@ -67,9 +68,9 @@ TEST_F(SharedCar, ACopyJumpsToAFarSampleUnlessItIsFastAndStopsWhenTheSamplesDo) 
   Seat(bob, true);
   Settle();
   const auto report = [&](Vec3 position, float speed) {
-    bob->Stream(view, {position, kIdentity, kForward * speed, 0.5f, 1.f,  // the body
-                       kIdentity, kIdentity, kIdentity, kZero,            // the trailer
-                       kIdentity, kIdentity, kIdentity, kIdentity, 0.4f, 0.4f});
+    bob->Stream(view, {position, kIdentity, kForward * speed, 0.5f, 1.f,        // the body
+                       kIdentity, kIdentity, kIdentity, kIdentity, 0.4f, 0.4f,  // the wheels
+                       kIdentity, kIdentity, kIdentity, kZero});
     Step(3);
     return car->Object().Position();
   };
@@ -79,6 +80,35 @@ TEST_F(SharedCar, ACopyJumpsToAFarSampleUnlessItIsFastAndStopsWhenTheSamplesDo) 
   EXPECT_NEAR(car->Car.rigidbody->Velocity().z, 25, 1);
   Simulate(0.4f);
   EXPECT_LT(Length(car->Car.rigidbody->Velocity()), 1);
+}
+
+// The trailer's part is made before the wheels', which join the car when it reaches the room.
+TEST_F(SharedCar, ItsStreamGivesTheBodyThenTheWheelsThenTheTrailerBothWays) {
+  const Peer bob = Admit("Bob");
+  Simulate(1);
+  SceneObject& cart = Find<Trailer>()->Object();
+  const auto wheelHeight = [&](int wheel) {
+    return car->Car.controller->wheels.at(wheel)->Object().LocalPosition().y;
+  };
+  const NetValues& heard = bob->streams.at(view);
+  const Vec3 missing(NAN);
+  ASSERT_EQ(heard.size(), 15u);
+  EXPECT_TRUE(
+      Near(ValueAt<Vec3>(heard, 0).value_or(missing), car->Car.rigidbody->Position(), 0.05f));
+  EXPECT_NEAR(ValueAt<float>(heard, 9).value_or(NAN), wheelHeight(0), 0.01f);
+  EXPECT_NEAR(ValueAt<float>(heard, 10).value_or(NAN), wheelHeight(2), 0.01f);
+  EXPECT_TRUE(Near(ValueAt<Vec3>(heard, 14).value_or(missing), cart.LocalPosition(), 0.05f));
+
+  Seat(bob, true);
+  Settle();
+  const Vec3 swung(0.3f, 0, -0.2f);
+  bob->Stream(view, {car->Object().Position(), car->Object().Rotation(), kZero, 0.5f, 1.f,
+                     kIdentity, kIdentity, kIdentity, kIdentity, 0.25f, 0.15f,  //
+                     kIdentity, kIdentity, kIdentity, swung});
+  Simulate(0.5f);
+  EXPECT_NEAR(wheelHeight(0), 0.25f, 0.001f);
+  EXPECT_NEAR(wheelHeight(2), 0.15f, 0.001f);
+  EXPECT_TRUE(Near(cart.LocalPosition(), swung, 0.01f));
 }
 
 TEST_F(SharedCar, NobodyElseCanUnlockIt) {
