@@ -238,6 +238,37 @@ TEST_F(OnlineJourney, ACarIsLockedLentAndDrivenAndAnAbandonedOneBurns) {
   EXPECT_EQ(car(ann, lent)["open"], true);
 }
 
+TEST_F(OnlineJourney, ACarLockedByOneWhoLeavesIsFreedForTheOtherWhoSavesItFromTheFire) {
+  deerCount = 0;
+  Hunter& ann = Join("Ann");
+  Hunter& bob = Join("Bob", &ann);
+  const std::string his = bob.OwnCar().path;
+  const auto car = [&] { return Seen(ann, "VehicleManager", his).value(); };
+
+  bob.WalkTo(bob.OwnCar().position, 4);
+  bob.Tap("Lock");
+  ann.AimAt(car().position + kUp);
+  ann.WalkTo(car().position, 4);
+  ann.Tap("EnterCar");
+  ann.Wait(0.5f);
+  EXPECT_EQ(car()["driver"], "");
+  EXPECT_EQ(car()["open"], false);
+  ann.Screenshot("locked_car_of_a_leaver");
+
+  bob.Tap("PauseButton");
+  bob.Tap("ToGarage");
+  ann.WaitFor("Bob Left of room");
+  bob.Quit();
+  EXPECT_EQ(car()["open"], true);
+  ann.GetIn(car());
+  ann.Screenshot("freed_car_driven_by_another");
+  ann.Wait(65);
+  ann.Screenshot("freed_car_a_minute_later");
+  EXPECT_EQ(car()["driver"], "Ann");
+  EXPECT_EQ(car()["smokes"], false);
+  EXPECT_EQ(car()["burns"], false);
+}
+
 TEST_F(OnlineJourney, ALateJoinerFindsTheWorldAsItIsAndItOutlivesItsMaster) {
   deerCount = 3;
   deerHealth = 5000;

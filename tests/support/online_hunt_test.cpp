@@ -9,6 +9,7 @@
 #include "data/save/player_info.h"
 #include "hunt/wildlife/animal_spawner.h"
 #include "online/room/round.h"
+#include "online/room/spawn_manager.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/interface.h"
@@ -91,6 +92,15 @@ Ref<VehicleManager> OnlineHuntTest::CarOf(int actor) {
     if (car.OriginalOwnerID == actor) newest = car;
   }
   return newest;
+}
+
+Ref<VehicleManager> OnlineHuntTest::OrderCar(const Peer& peer, Vec3 position, Quat rotation) {
+  peer->Call(Online().spawnManager->View()->ViewId(), Calls::InstantiateCar, CallTarget::Master, "",
+             position, rotation, peer.Actor());
+  if (!StepUntil([&] { return static_cast<bool>(CarOf(peer.Actor())); }))
+    throw std::runtime_error("The master made no car");
+  Settle();
+  return CarOf(peer.Actor());
 }
 
 void OnlineHuntTest::TakeWheel(VehicleManager& car) {

@@ -53,6 +53,8 @@ class OnlineHuntTest : public RoomTest {
   static int RoomView() { return Online().View()->ViewId(); }
   /// The newest that was made for that player.
   static Ref<VehicleManager> CarOf(int actor);
+  /// The player asks the master for a car, as his spawn does, and it stands there.
+  Ref<VehicleManager> OrderCar(const Peer& peer, Vec3 position, Quat rotation = kIdentity);
   /// Ann walks up to the car and presses the button.
   void TakeWheel(VehicleManager& car);
   /// What the visible widget whose path ends so says; none when there is no such widget.

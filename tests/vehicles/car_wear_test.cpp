@@ -1,4 +1,3 @@
-#include "online/room/spawn_manager.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "support/online_hunt_test.h"
@@ -56,12 +55,9 @@ TEST_F(CarWear, ACarThatRamsADrivenOneReportsItsBlowByItsDriverAndAPoliceCarAGan
   using DamageType = Drumo::OnlineAction::DamageType;
   const Peer bob = Admit("Bob");
   const Vec3 side = car->Object().Right();
-  bob->Call(Online().spawnManager->View()->ViewId(), Calls::InstantiateCar, CallTarget::Master, "",
-            car->Object().Position() + side * 8.f, car->Object().Rotation(), bob.Actor());
-  ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(CarOf(bob.Actor())); }));
-  VehicleManager& other = CarOf(bob.Actor());
+  VehicleManager& other =
+      OrderCar(bob, car->Object().Position() + side * 8.f, car->Object().Rotation());
   const int view = other.View()->ViewId(), own = car->View()->ViewId();
-  Settle();
   bob->RequestOwnership(view);
   ASSERT_TRUE(StepUntil([&] { return !other.isMine(); }));
   bob->Call(bob.body, Calls::NetworkCarEvent, CallTarget::Others, true, view, true);

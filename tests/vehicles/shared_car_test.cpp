@@ -1,8 +1,10 @@
 #include "data/save/player_info.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/vehicle/car_controller.h"
 #include "platform/vehicle/trailer.h"
 #include "support/online_hunt_test.h"
 #include "vehicles/car/kova_enter_exit_car.h"
+#include "vehicles/damage/car_destroy_timer.h"
 #include "vehicles/damage/car_health.h"
 
 namespace tarvik {
@@ -17,10 +19,12 @@ class SharedCar : public OnlineHuntTest {
     view = car->View()->ViewId();
   }
 
-  void Seat(const Peer& peer, bool getIn) {
-    if (getIn) peer->RequestOwnership(view);
-    peer->Call(peer.body, Calls::NetworkCarEvent, CallTarget::Others, getIn, view, true);
-    peer->Call(view, Calls::InAndOutEvent, CallTarget::OthersBuffered, getIn);
+  /// The peer gets into a car, Ann's when none is given, or out of it.
+  void Seat(const Peer& peer, bool getIn, int carView = 0) {
+    if (!carView) carView = view;
+    if (getIn) peer->RequestOwnership(carView);
+    peer->Call(peer.body, Calls::NetworkCarEvent, CallTarget::Others, getIn, carView, true);
+    peer->Call(carView, Calls::InAndOutEvent, CallTarget::OthersBuffered, getIn);
   }
 
   Ref<VehicleManager> car;
@@ -64,9 +68,9 @@ TEST_F(SharedCar, ACopyJumpsToAFarSampleUnlessItIsFastAndStopsWhenTheSamplesDo) 
   Seat(bob, true);
   Settle();
   const auto report = [&](Vec3 position, float speed) {
-    bob->Stream(view, {position, kIdentity, kForward * speed, 0.5f, 1.f,  // the body
-                       kIdentity, kIdentity, kIdentity, kZero,            // the trailer
-                       kIdentity, kIdentity, kIdentity, kIdentity, 0.4f, 0.4f});
+    bob->Stream(view, {position, kIdentity, kForward * speed, 0.5f, 1.f,        // the body
+                       kIdentity, kIdentity, kIdentity, kIdentity, 0.4f, 0.4f,  // the wheels
+                       kIdentity, kIdentity, kIdentity, kZero});
     Step(3);
     return car->Object().Position();
   };
@@ -78,6 +82,35 @@ TEST_F(SharedCar, ACopyJumpsToAFarSampleUnlessItIsFastAndStopsWhenTheSamplesDo) 
   EXPECT_LT(Length(car->Car.rigidbody->Velocity()), 1);
 }
 
+// The trailer's part is made before the wheels', which join the car when it reaches the room.
+TEST_F(SharedCar, ItsStreamGivesTheBodyThenTheWheelsThenTheTrailerBothWays) {
+  const Peer bob = Admit("Bob");
+  Simulate(1);
+  SceneObject& cart = Find<Trailer>()->Object();
+  const auto wheelHeight = [&](int wheel) {
+    return car->Car.controller->wheels.at(wheel)->Object().LocalPosition().y;
+  };
+  const NetValues& heard = bob->streams.at(view);
+  const Vec3 missing(NAN);
+  ASSERT_EQ(heard.size(), 15u);
+  EXPECT_TRUE(
+      Near(ValueAt<Vec3>(heard, 0).value_or(missing), car->Car.rigidbody->Position(), 0.05f));
+  EXPECT_NEAR(ValueAt<float>(heard, 9).value_or(NAN), wheelHeight(0), 0.01f);
+  EXPECT_NEAR(ValueAt<float>(heard, 10).value_or(NAN), wheelHeight(2), 0.01f);
+  EXPECT_TRUE(Near(ValueAt<Vec3>(heard, 14).value_or(missing), cart.LocalPosition(), 0.05f));
+
+  Seat(bob, true);
+  Settle();
+  const Vec3 swung(0.3f, 0, -0.2f);
+  bob->Stream(view, {car->Object().Position(), car->Object().Rotation(), kZero, 0.5f, 1.f,
+                     kIdentity, kIdentity, kIdentity, kIdentity, 0.25f, 0.15f,  //
+                     kIdentity, kIdentity, kIdentity, swung});
+  Simulate(0.5f);
+  EXPECT_NEAR(wheelHeight(0), 0.25f, 0.001f);
+  EXPECT_NEAR(wheelHeight(2), 0.15f, 0.001f);
+  EXPECT_TRUE(Near(cart.LocalPosition(), swung, 0.01f));
+}
+
 TEST_F(SharedCar, NobodyElseCanUnlockIt) {
   const Peer bob = Admit("Bob");
   car->Car.enterExit->OpenCloseCar(Ann());
@@ -85,6 +118,53 @@ TEST_F(SharedCar, NobodyElseCanUnlockIt) {
   bob->Call(view, Calls::InAndOutEvent, CallTarget::Others, false);
   Settle();
   EXPECT_FALSE(car->Car.enterExit->IsOpened);
+}
+
+TEST_F(SharedCar, ALockIsLiftedWhenTheOneWhoPutItLeavesAndTheCarIsSavedByWhoeverGetsIn) {
+  const Peer bob = Admit("Bob"), cat = Admit("Cat");
+  VehicleManager& his = OrderCar(bob, StartOf(1) + kRight * 5.f);
+  const int hisView = his.View()->ViewId();
+  Kova_EnterExitCar& door = his.Car.enterExit;
+  // Each has driven a car last, which is his when he goes, and the two whose cars they are lock
+  // them.
+  for (const auto& [peer, carView] : {std::pair(bob, hisView), {cat, view}}) {
+    Seat(peer, true, carView);
+    Settle();
+    Seat(peer, false, carView);
+  }
+  Settle();
+  bob->Call(hisView, Calls::SetCarOpened, CallTarget::AllBuffered, false);
+  car->Car.enterExit->OpenCloseCar(Ann());
+  Settle();
+  ASSERT_EQ(his.View()->Owner()->nickname, "Bob");
+  ASSERT_EQ(car->View()->Owner()->nickname, "Cat");
+  ASSERT_FALSE(door.IsOpened || car->Car.enterExit->IsOpened);
+
+  cat->Disconnect();
+  ASSERT_TRUE(StepUntil([] { return Net().Players().size() == 2; }));
+  EXPECT_FALSE(car->Car.enterExit->IsOpened);
+  EXPECT_FALSE(door.IsOpened);
+  bob->Disconnect();
+  ASSERT_TRUE(StepUntil([] { return Net().Players().size() == 1; }));
+  EXPECT_TRUE(door.IsOpened);
+  EXPECT_FALSE(car->Car.enterExit->IsOpened);
+
+  // One who comes later hears the lock again, and then that it is gone.
+  const Peer dan = Admit("Dan");
+  std::vector<std::pair<std::string, bool>> told;
+  for (const auto& [at, name, arguments, sender] : dan->calls) {
+    if (at == hisView && (name == Calls::SetCarOpened.name || name == Calls::InAndOutEvent.name))
+      told.emplace_back(name, ValueAt<bool>(arguments, 0).value());
+  }
+  ASSERT_FALSE(told.empty());
+  EXPECT_EQ(told.back(), std::pair(std::string(Calls::InAndOutEvent.name), false));
+
+  CarDestroyTimer& timer = his.Car.carDestroyTimer;
+  Simulate(CarDestroyTimer::SmokeTime - 5);
+  TakeWheel(his);
+  ASSERT_TRUE(his.IsPlayerIn());
+  Simulate(10);
+  EXPECT_FALSE(timer.smokeParticles->IsActiveSelf());
 }
 
 TEST_F(SharedCar, AWreckKillsItsDriverAndLeavesTheRoom) {

@@ -42,13 +42,15 @@ bool NetworkView::IsFromOwner(const MessageInfo& info) const {
 
 void NetworkView::RequestOwnership() { Net().RequestOwnership(id); }
 
-void NetworkView::Observe(NetworkBehaviour& component) {
-  if (!IsObserving(component)) observed.emplace_back(component);
+void NetworkView::Observe(NetworkBehaviour& component, int place) {
+  if (IsObserving(component)) return;
+  const auto after = std::ranges::upper_bound(observed, place, {}, &Section::place);
+  observed.insert(after, {component, place});
 }
 
 bool NetworkView::IsObserving(const NetworkBehaviour& component) const {
-  return std::ranges::any_of(observed,
-                             [&](const auto& other) { return other.Get() == &component; });
+  return std::ranges::any_of(
+      observed, [&](const Section& section) { return section.component.Get() == &component; });
 }
 
 void NetworkView::ReportImpostor(const MessageInfo& info) const {
@@ -108,8 +110,8 @@ void NetworkView::ReportBadStream() {
 }
 
 void NetworkView::ForEachObserved(const std::function<void(NetworkBehaviour&)>& visit) const {
-  for (const Ref<NetworkBehaviour>& section : std::vector(observed)) {
-    if (section) visit(*section);
+  for (const Section& section : std::vector(observed)) {
+    if (section.component) visit(*section.component);
   }
 }
 

@@ -46,9 +46,10 @@ class NetworkView : public Component {
   /// What the creator passed along; read it with `ValueAt`.
   const NetValues& InstantiationData() const { return data; }
 
-  /// Adds the component's section to the stream, unless it is there. Sections keep this order, and
-  /// disabled components write theirs too.
-  void Observe(NetworkBehaviour& component);
+  /// Adds the component's section to the stream, unless it is there. Sections go by `place`, those
+  /// of one place in the order they were added, so that every client lays the stream out alike
+  /// however its parts were made. Disabled components write theirs too.
+  void Observe(NetworkBehaviour& component, int place = 0);
   bool IsObserving(const NetworkBehaviour& component) const;
 
   /// Handles a call for as long as `receiver` lives, enabled and active or not. `operation` is one
@@ -101,6 +102,10 @@ class NetworkView : public Component {
     /// False when the arguments are not this handler's.
     std::function<bool(const NetValues&, const MessageInfo&)> run;
   };
+  struct Section {
+    Ref<NetworkBehaviour> component;
+    int place;
+  };
 
   template <class Operation, class Receiver, class... Args>
   static void Invoke(const Operation& operation, Receiver& receiver, const MessageInfo& info,
@@ -129,7 +134,7 @@ class NetworkView : public Component {
   /// What held when the network destroyed the object, for the rest of that frame.
   std::optional<Ownership> lastOwnership;
   std::vector<Handler> handlers;
-  std::vector<Ref<NetworkBehaviour>> observed;
+  std::vector<Section> observed;
   NetValues lastWritten;
   int unchangedTicks = 0;
   bool reportedMismatch = false;

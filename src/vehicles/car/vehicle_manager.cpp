@@ -147,8 +147,12 @@ void VehicleManager::OnPhotonPlayerConnected(RoomPlayerPtr newPlayer) {
 }
 
 void VehicleManager::OnPhotonPlayerDisconnected(RoomPlayerPtr other) {
-  // The room has taken back whatever he owned, the car he drove included.
-  if (!View()->Owner() && RemoteInVehicle) {
+  // What he leaves behind is free for the others: the car he drove, and the lock he put on his own.
+  // Whoever else has taken or locked a car keeps it.
+  const Kova_EnterExitCar& door = Car.enterExit;
+  const bool drove = RemoteInVehicle && other->actor == remoteDriver;
+  const bool locked = !door.isPlayerIn && !door.IsOpened && other->actor == OriginalOwnerID;
+  if (drove || locked) {
     Player = nullptr;
     InAndOutEvent(false);
   }

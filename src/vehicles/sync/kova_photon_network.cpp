@@ -15,7 +15,7 @@ namespace tarvik {
 
 void Kova_PhotonNetwork::OnCreate() {
   car = Object().Get<VehicleManager>()->Car;
-  View()->Observe(*this);
+  View()->Observe(*this, kBodySection);
   View()->On(Calls::NewOwner, this, &Kova_PhotonNetwork::NewOwner);
   car->controller->aiDriven = true;
   car->controller->SetPlayerControl(false);

@@ -16,7 +16,7 @@ void TurnTowards(SceneObject& object, Quat localRotation, float rate) {
 
 void NetworkComponent::OnCreate() {
   attachedTo = Object().GetInParents<NetworkView>();
-  attachedTo->Observe(*this);
+  attachedTo->Observe(*this, place);
 }
 
 void NetworkWheels::OnCreate() {
@@ -52,7 +52,7 @@ void NetworkWheels::OnReadStream(StreamReader& stream, const MessageInfo& /*info
   stream.Read(frontY, rearY);
 }
 
-void NetworkTrailer::OnCreate() { View()->Observe(*this); }
+void NetworkTrailer::OnCreate() { View()->Observe(*this, kTrailerSection); }
 
 void NetworkTrailer::Tow(SceneObject& hitched) { trailer = hitched.Get<Trailer>(); }
 

@@ -10,18 +10,28 @@ namespace tarvik {
 
 class Trailer;
 
+/// The sections of a car's stream, in the order they travel, whichever part is made first.
+enum CarSection : int { kBodySection, kWheelsSection, kTrailerSection };
+
 /// A section of the stream of the view on or above its object.
 class NetworkComponent : public NetworkBehaviour {
  protected:
+  /// `place` orders the section among the others of the view.
+  explicit NetworkComponent(int place) : place(place) {}
   void OnCreate() override;
 
   Ref<NetworkView> attachedTo;
+
+ private:
+  int place;
 };
 
 /// Only the owner's wheels carry the car; the others' just show where those are.
 class NetworkWheels : public NetworkComponent {
  public:
   static constexpr float WHEEL_ROTATION_SPEED = 10;  ///< share of the gap closed in a second
+
+  NetworkWheels() : NetworkComponent(kWheelsSection) {}
 
  private:
   void OnCreate() override;

@@ -139,7 +139,7 @@ TEST_F(WildPeer, AGuestOutlastsAMasterWhoDoesTheSameToAllThatHeOwns) {
   bob->Call(bob.body, Calls::NetworkCarEvent, CallTarget::Others, true, car, true);
   bob->Call(car, Calls::InAndOutEvent, CallTarget::Others, true);
   AbuseStream(bob, deer, "vqv");
-  AbuseStream(bob, car, "vqvffqqqvqqqqff");
+  AbuseStream(bob, car, "vqvffqqqqffqqqv");
   AbuseEveryCall(bob);
   EXPECT_TRUE(TakeLog("unknown animal stage") && TakeLog("unknown animal 1"));
   ExpectTheHuntToGoOn();
