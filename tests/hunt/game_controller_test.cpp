@@ -15,11 +15,13 @@
 #include "hunt/statistics/user_statistics.h"
 #include "hunt/traps/trap.h"
 #include "hunt/weapons/bullet.h"
+#include "hunt/weapons/gun_handdle.h"
 #include "hunt/weapons/gun_v2.h"
 #include "platform/core/format.h"
 #include "platform/input/input_feed.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/controls/button.h"
+#include "platform/ui/controls/slider.h"
 #include "platform/ui/text.h"
 #include "platform/vehicle/car_controller.h"
 #include "platform/vehicle/vehicle_settings.h"
@@ -62,7 +64,7 @@ TEST_F(GameTest, ACatchSkipsWhatIsTooHeavyTakesOneThingAndFitsExactly) {
 TEST_F(GameTest, ACatchNeedsSomethingWithinReachAndALiveHub) {
   Begin();
   int caught = 0;
-  GlobalEvents::onAnimalPickedUp.Add([&](Animal&) { ++caught; });
+  GlobalEvents::onAnimalPickedUp.Add(zone, [&](Animal&) { ++caught; });
   game->InteractWithFocusedObjects();
   Carcass("Deer", kRight);
   GlobalEvents& hub = GlobalEvents::Instance();
@@ -159,6 +161,41 @@ TEST_F(GameTest, TwoLethalBlowsAreOneDeathAndTakeTheScopeFromHisEye) {
   EXPECT_EQ(deaths, 1);
   EXPECT_FALSE(Gun().scope->Object().IsActive());
   EXPECT_TRUE(Near(player->fpsController->FPSmain->Forward(), kUp, 0.05f));
+}
+
+TEST_F(GameTest, ALethalBlowEmptiesTheBarOverSomeFramesAndLeavesTheDeadNothingToDo) {
+  PlayerInfo::SetCurrentGun("auto_rifle");
+  GunHanddle::ChosenGun().SetAmmo(33);
+  Begin();
+  Carcass("Deer", kRight);
+  ASSERT_TRUE(CanCatch());
+  int shots = 0;
+  GlobalEvents::onShoot.Add(zone, [&] { ++shots; });
+  // He falls with his thumbs on the trigger and the stick.
+  const CharacterMotor& motor = player->Object().Get<CharacterMotor>();
+  const Vec2 stick = ScreenCenter(hud->Object().FindDescendant("Stick"));
+  InputFeed::TouchDown(1, ScreenCenter(hud->fireButton->Object()));
+  InputFeed::TouchDown(2, stick + Vec2(0, 40));
+  Simulate(0.5f);
+  ASSERT_GT(shots, 0);
+  ASSERT_GT(Length(motor.Velocity), 1);
+
+  GlobalEvents::OnPlayerHit(nullptr, 100);
+  shots = 0;
+  std::vector<float> bar;
+  for (int frame = 0; frame < 45; ++frame) {
+    Step();
+    bar.push_back(hud->playerInfo.healthSlider->Value());
+  }
+  EXPECT_GT(bar.front(), 50);
+  EXPECT_LT(bar.back(), 0.5f);
+  EXPECT_EQ(std::ranges::adjacent_find(bar, std::less_equal()), bar.end()) << "not ever lower";
+  EXPECT_EQ(shots, 0);
+  EXPECT_LT(Length(motor.Velocity), 0.05f);
+  EXPECT_FALSE(CanCatch());
+  EXPECT_FALSE(hud->fireButton->Object().IsActive());
+  InputFeed::TouchUp(1, {});
+  InputFeed::TouchUp(2, stick);
 }
 
 TEST_F(GameTest, ATrapCostsOneOnlyWhenThePlayerStandsStillForIt) {

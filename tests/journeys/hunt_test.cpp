@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "data/save/player_info.h"
 #include "journeys/support/hunter.h"
 #include "platform/storage/preferences.h"
@@ -193,7 +195,27 @@ TEST(HuntJourney, AHunterKilledByABearStartsAgain) {
   ann.WaitUntil(
       "a wound", [&] { return ann.Self()["health"] < 100; }, 120);
   ann.Screenshot("hunt_attacked");
-  ann.WaitFor("Death", 60);
+  const auto bar = [&] {
+    const auto fill = ann.Look("Health/Bar/Fill");
+    return fill ? fill->rect.width : 0.f;
+  };
+  float alive = bar();
+  for (int frame = 0; ann.Self()["health"] > 0; ++frame) {
+    ASSERT_LT(frame, 60 * 60) << "the bear lets him be";
+    alive = bar();
+    ann.Step();
+  }
+  // The blow that kills takes the bar down over some frames, to nothing.
+  std::vector<float> lengths{bar()};
+  for (int frame = 0; frame < 45; ++frame) {
+    ann.Step();
+    lengths.push_back(bar());
+    if (frame == 3) ann.Screenshot("hunt_dying");
+  }
+  EXPECT_GT(lengths.front(), alive / 2);
+  EXPECT_TRUE(std::ranges::is_sorted(lengths, std::greater()));
+  EXPECT_LT(lengths.back(), 1);
+  ann.WaitFor("Death");
   EXPECT_FALSE(ann.Sees("Fire"));
   EXPECT_EQ(ann.TextOf("Health/Bar/Value"), "0");
   ann.Wait(1.5f);

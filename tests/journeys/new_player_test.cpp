@@ -129,7 +129,7 @@ TEST_P(GuidedHuntOnScreens, TheFirstMarkerCoversNoControl) {
     if (widget.path.starts_with("Hud/Markers/Marker/")) marker.push_back(widget);
     // The car's button is greyed until the lesson comes to it; the view takes a touch everywhere.
     const bool isControl = widget.interactable || widget.path.ends_with("/EnterCar");
-    if (isControl && widget.path != "Hud/OnFoot/Aim") controls.push_back(widget);
+    if (isControl && widget.path != "Hud/OnFoot/Controls/Aim") controls.push_back(widget);
   }
   ASSERT_EQ(marker.size(), 3);
   EXPECT_TRUE(ann.Look("Walking/Stick")->interactable);

@@ -202,8 +202,6 @@ void AddDeathScreen(HuntScreen& screen, GameController& game) {
   screen.holder->DeathUI = death.group;
   screen.deathBody = death.body;
   game.onPlayerDead.Add(death.group, &GUIGroup::Show);
-  game.onPlayerDead.Add(
-      game, [](GameController& self) { self.fpsCanvas->playerInfo.healthSlider->SetValue(0); });
 }
 
 void AddMouseHint(const HuntScreen& screen, MouseControls& mouse) {
