@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 
@@ -10,6 +10,7 @@ namespace tarvik {
 namespace {
 
 using Message = Tester::Message;
+using testing::ElementsAre;
 
 /// Leaves the forest with one herd of this kind, where the first herd stands.
 void KeepOnly(Hunter& hunter, const char* species, int count) {
@@ -225,6 +226,44 @@ TEST(HuntJourney, AHunterKilledByABearStartsAgain) {
   ann.Arrive();
   EXPECT_EQ(ann.Self()["health"], 100);
   EXPECT_LT(Distance(ann.Position(), camp), 1);
+}
+
+/// The tracks that the music's source is playing.
+std::vector<std::string> MusicHeard(Tester& player) {
+  std::vector<std::string> tracks;
+  for (const Tester::Thing& source : player.FindAll("AudioSource")) {
+    if (source.path == "Music" && source["playing"] == true) tracks.push_back(source["clip"]);
+  }
+  return tracks;
+}
+
+/// What plays while the loading screen shows, which is only for a few frames.
+std::vector<std::string> MusicWhileLoading(Tester& player) {
+  for (int frame = 0; player.Scene() != "Preloader"; ++frame) {
+    if (frame > 60) throw std::runtime_error("The loading screen did not show");
+    player.Step();
+  }
+  return MusicHeard(player);
+}
+
+TEST(HuntJourney, TheMusicPlaysOnThroughTheLoadingAndChangesWithTheScene) {
+  Hunter ann;
+  ann.Start();
+  EXPECT_THAT(MusicHeard(ann), ElementsAre("Sounds/MusicGarage"));
+  ann.Tap("Hunt");
+  ann.Tap("Forest/Alone");
+  EXPECT_THAT(MusicWhileLoading(ann), ElementsAre("Sounds/MusicGarage"));
+  ann.Screenshot("music_loading_hunt");
+  ann.WaitForScene("Forest");
+  ann.Arrive();
+  EXPECT_THAT(MusicHeard(ann), ElementsAre("Sounds/MusicHunt"));
+
+  ann.Tap("PauseButton");
+  ann.Tap("ToGarage");
+  EXPECT_THAT(MusicWhileLoading(ann), ElementsAre("Sounds/MusicHunt"));
+  ann.WaitForScene("Garage");
+  ann.Step();
+  EXPECT_THAT(MusicHeard(ann), ElementsAre("Sounds/MusicGarage"));
 }
 
 TEST(HuntJourney, ACarHoldsItsTrailerOverAKilometreOfTrack) {
