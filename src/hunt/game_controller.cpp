@@ -217,8 +217,10 @@ void GameController::PlayerDead() {
   // Water and wrecks kill too, and nobody dies twice.
   if (!PlayerController || std::exchange(PlayerController->IsDead, true)) return;
   if (!GameData::IsOnline() && IsPlayerInCar()) ExitCar();
+  // His health bar runs out under the HUD on foot, which keeps the dead from acting.
+  OnPlayerInCar(false);
+  PlayerController->Handdle->Lower();
   PlayerController->health = std::min(PlayerController->health, 0);
-  HideControls();
   onPlayerDead.Raise();
   EventManager::OnLocalPlayerDeath(false);
   trapPlacer = nullptr;

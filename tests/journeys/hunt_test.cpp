@@ -1,4 +1,6 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <algorithm>
 
 #include "data/catalogs/hunting_guns_settings.h"
 #include "data/save/player_info.h"
@@ -9,6 +11,7 @@ namespace tarvik {
 namespace {
 
 using Message = Tester::Message;
+using testing::ElementsAre;
 
 /// Leaves the forest with one herd of this kind, where the first herd stands.
 void KeepOnly(Hunter& hunter, const char* species, int count) {
@@ -248,7 +251,27 @@ TEST(HuntJourney, AHunterKilledByABearStartsAgain) {
   ann.WaitUntil(
       "a wound", [&] { return ann.Self()["health"] < 100; }, 120);
   ann.Screenshot("hunt_attacked");
-  ann.WaitFor("Death", 60);
+  const auto bar = [&] {
+    const auto fill = ann.Look("Health/Bar/Fill");
+    return fill ? fill->rect.width : 0.f;
+  };
+  float alive = bar();
+  for (int frame = 0; ann.Self()["health"] > 0; ++frame) {
+    ASSERT_LT(frame, 60 * 60) << "the bear lets him be";
+    alive = bar();
+    ann.Step();
+  }
+  // The blow that kills takes the bar down over some frames, to nothing.
+  std::vector<float> lengths{bar()};
+  for (int frame = 0; frame < 45; ++frame) {
+    ann.Step();
+    lengths.push_back(bar());
+    if (frame == 3) ann.Screenshot("hunt_dying");
+  }
+  EXPECT_GT(lengths.front(), alive / 2);
+  EXPECT_TRUE(std::ranges::is_sorted(lengths, std::greater()));
+  EXPECT_LT(lengths.back(), 1);
+  ann.WaitFor("Death");
   EXPECT_FALSE(ann.Sees("Fire"));
   EXPECT_EQ(ann.TextOf("Health/Bar/Value"), "0");
   ann.Wait(1.5f);
@@ -258,6 +281,44 @@ TEST(HuntJourney, AHunterKilledByABearStartsAgain) {
   ann.Arrive();
   EXPECT_EQ(ann.Self()["health"], 100);
   EXPECT_LT(Distance(ann.Position(), camp), 1);
+}
+
+/// The tracks that the music's source is playing.
+std::vector<std::string> MusicHeard(Tester& player) {
+  std::vector<std::string> tracks;
+  for (const Tester::Thing& source : player.FindAll("AudioSource")) {
+    if (source.path == "Music" && source["playing"] == true) tracks.push_back(source["clip"]);
+  }
+  return tracks;
+}
+
+/// What plays while the loading screen shows, which is only for a few frames.
+std::vector<std::string> MusicWhileLoading(Tester& player) {
+  for (int frame = 0; player.Scene() != "Preloader"; ++frame) {
+    if (frame > 60) throw std::runtime_error("The loading screen did not show");
+    player.Step();
+  }
+  return MusicHeard(player);
+}
+
+TEST(HuntJourney, TheMusicPlaysOnThroughTheLoadingAndChangesWithTheScene) {
+  Hunter ann;
+  ann.Start();
+  EXPECT_THAT(MusicHeard(ann), ElementsAre("Sounds/MusicGarage"));
+  ann.Tap("Hunt");
+  ann.Tap("Forest/Alone");
+  EXPECT_THAT(MusicWhileLoading(ann), ElementsAre("Sounds/MusicGarage"));
+  ann.Screenshot("music_loading_hunt");
+  ann.WaitForScene("Forest");
+  ann.Arrive();
+  EXPECT_THAT(MusicHeard(ann), ElementsAre("Sounds/MusicHunt"));
+
+  ann.Tap("PauseButton");
+  ann.Tap("ToGarage");
+  EXPECT_THAT(MusicWhileLoading(ann), ElementsAre("Sounds/MusicHunt"));
+  ann.WaitForScene("Garage");
+  ann.Step();
+  EXPECT_THAT(MusicHeard(ann), ElementsAre("Sounds/MusicGarage"));
 }
 
 TEST(HuntJourney, ACarHoldsItsTrailerOverAKilometreOfTrack) {

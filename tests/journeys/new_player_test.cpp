@@ -54,11 +54,11 @@ TEST(NewPlayerJourney, HeIsShownRoundTaughtToHuntAndPaidOnce) {
   ann.AimAt(fire + kUp);
   ann.WalkTo(fire, 3, [&] { return ann.Sees("lesson_light/Text"); });
   ann.WaitFor("lesson_light/Text");
-  EXPECT_TRUE(ann.Sees("OnFoot/Catch"));
+  EXPECT_TRUE(ann.Sees("Controls/Catch"));
   ann.Screenshot("new_player_2_fire");
   ann.Tap("Tutorial/Overlay/Spotlight");
   ann.WaitFor("lesson_walk/Text");
-  EXPECT_FALSE(ann.Sees("OnFoot/Catch"));
+  EXPECT_FALSE(ann.Sees("Controls/Catch"));
   EXPECT_EQ(Markers(ann), std::multiset<std::string>{"Stand here"});
   Approach(ann, Marked(ann, "Stand"));
   Read(ann, "lesson_aim");
@@ -96,7 +96,7 @@ TEST(NewPlayerJourney, HeIsShownRoundTaughtToHuntAndPaidOnce) {
   ann.AimAt(ann.OwnCar().position + kUp);
   ann.WalkTo(ann.OwnCar().position, 4);
   ann.WaitFor("lesson_get_in/Text");
-  EXPECT_TRUE(ann.Sees("OnFoot/EnterCar"));
+  EXPECT_TRUE(ann.Sees("Controls/EnterCar"));
   ann.Tap("EnterCar");
   ann.WaitFor("lesson_drive/Text");
   EXPECT_FALSE(ann.Sees("CarControls/Panel/Body/Done"));

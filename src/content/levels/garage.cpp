@@ -4,6 +4,7 @@
 #include "content/screens/garage/garage_menu.h"
 #include "content/screens/garage/garage_view.h"
 #include "content/screens/services/services.h"
+#include "content/sound/background_music.h"
 #include "content/templates/garage_templates.h"
 #include "data/locale/lang_manager.h"
 #include "data/scenes/scene_loader.h"
@@ -51,6 +52,7 @@ void BuildGarage() {
   SceneObject::Create("LangManager").Add<Drumo::Locale::LangManager>();
   SceneObject::Create("SceneLoader").Add<Drumo::SceneLoader>();
   AddPurse();
+  AddMusic({Sounds::kMusicGarage});
   BuildBarn(SceneObject::Create("Barn"));
   AddCamera(AddController());
   AddAppServices();

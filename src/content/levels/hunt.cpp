@@ -9,6 +9,7 @@
 #include "content/screens/hunt/maps.h"
 #include "content/screens/progress/progress_screens.h"
 #include "content/screens/services/services.h"
+#include "content/sound/background_music.h"
 #include "content/templates/map_markers.h"
 #include "content/templates/player_template.h"
 #include "data/catalogs/cars_settings.h"
@@ -143,6 +144,7 @@ void AddLoneHunter(const HuntSite& site, GameController& game, const HuntScreen&
 void BuildHunt(const HuntSite& site) {
   AddRules();
   AddAppServices();
+  AddMusic({Sounds::kMusicHunt});
   GameController& game = SceneObject::Create("Game").Add<GameController>();
   game.enableFlashLights = true;
   ChaseCamera& carCamera = AddCarCamera();

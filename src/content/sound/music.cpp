@@ -100,7 +100,7 @@ std::vector<Recipe> MusicRecipes() {
                .echo = 0.25f}),
       Arrange({.path = kMusicHunt,
                .beatsPerMinute = 64,
-               .peak = 0.2f,
+               .peak = 0.09f,  // under the calls and the wind of a level
                .chords = {"Am", "F", "Am", "G", "Am", "F", "C", "G", "F", "C", "Dm", "Am", "F", "G",
                           "Am", "Am"},
                .picking = {0, kRest, 2, 4, kRest, kRest, 3, kRest},

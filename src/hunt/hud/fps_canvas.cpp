@@ -33,6 +33,7 @@ void FPSCanvas::OnEnable() {
     playerInfo.healthSlider->SetMaxValue(playerController->maxHealth);
     playerInfo.healthSlider->SetValue(playerController->health);
   }
+  ShowControls(!playerController || !playerController->IsDead);
   if (flashLightToggle) {
     flashLightToggle->Object().SetActive(gameController->enableFlashLights);
     flashLightToggle->SetOn(false);
@@ -47,7 +48,16 @@ void FPSCanvas::OnEnable() {
 void FPSCanvas::OnDisable() {
   GlobalEvents::onAnimalHit.RemoveAll(this);
   GlobalEvents::onAnimalPickedUp.RemoveAll(this);
-  // Nothing would tell the player that the stick and the trigger have been let go.
+  LetGo();
+}
+
+void FPSCanvas::ShowControls(bool shown) {
+  if (controls->IsActiveSelf() == shown) return;
+  controls->SetActive(shown);
+  if (!shown) LetGo();
+}
+
+void FPSCanvas::LetGo() {
   OnMove(kZero);
   if (handdle) handdle->Fire(false);
 }
@@ -60,10 +70,11 @@ void FPSCanvas::OnLocalSpawn(PlayerController& controller) {
 
 void FPSCanvas::OnInterfacePass() {
   if (!playerController) return;
-  ShowAmmunition();
-  ShowWhatIsNear();
   Slider& health = playerInfo.healthSlider;
   health.SetValue(Lerp(health.Value(), playerController->health, 10 * Time::Delta()));
+  if (playerController->IsDead) return ShowControls(false);
+  ShowAmmunition();
+  ShowWhatIsNear();
   if (handdle) handdle->Fire(fireButton->IsPressed());
 }
 

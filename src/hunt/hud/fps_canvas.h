@@ -47,6 +47,9 @@ class FPSCanvas : public Component {
   Ref<Text> trapsCountText;
   Ref<SliderTimer> trapTimer;
   Ref<Toggle> flashLightToggle;
+  /// Everything that the player acts through. A dead player has none of it, and only sees his
+  /// health bar run out.
+  Ref<SceneObject> controls;
 
   void OnZoomPressed();
   void OnReloadPressed();
@@ -73,6 +76,9 @@ class FPSCanvas : public Component {
   void OnStart() override { UpdateGunUI(); }
   void OnInterfacePass() override;
 
+  void ShowControls(bool shown);
+  /// Nothing else tells the player that the stick and the trigger have been let go.
+  void LetGo();
   void ShowAmmunition();
   void ShowWhatIsNear();
   void ShowHitMarker();

@@ -31,7 +31,7 @@ void AddSettings(const GarageMenu& menu) {
           LanguageNames(manager))
       .Add<LanguageDropDown>()
       .langManager = manager;
-  ControlMusic(Switch(dialog.body, "Music", "garage_music"), AddMusic(Sounds::kMusicGarage));
+  ControlMusic(Switch(dialog.body, "Music", "garage_music"));
 }
 
 void AddQuit(const GarageMenu& menu) {

@@ -189,17 +189,19 @@ void BuildFootHud(SceneObject& canvas, GameController& game, MouseControls& mous
   const auto root = Area(canvas, "OnFoot");
   FPSCanvas& hud = root.Add<FPSCanvas>();
   game.fpsCanvas = hud;
+  const auto controls = Area(root, "Controls");
+  hud.controls = controls;
 
-  const auto aim = DragSurface(root, "Aim");
+  const auto aim = DragSurface(controls, "Aim");
   aim->onDrag.Add(hud, &FPSCanvas::OnDrag);
   aim->onPressed.Add(mouse, &MouseControls::OnViewPressed);
   mouse.onMotion.Add(hud, &FPSCanvas::OnMouseLook);
 
-  AddSights(root, hud);
-  AddStick(root, hud);
-  AddGunControls(root, hud);
-  AddReachControls(root, hud);
-  AddGear(root, hud);
+  AddSights(controls, hud);
+  AddStick(controls, hud);
+  AddGunControls(controls, hud);
+  AddReachControls(controls, hud);
+  AddGear(controls, hud);
   AddSettings(root, hud);
   mouse.fireButton = hud.fireButton;
 }

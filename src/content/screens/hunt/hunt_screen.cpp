@@ -9,7 +9,6 @@
 #include "data/app/back_button.h"
 #include "data/app/pause_controller.h"
 #include "data/save/player_money.h"
-#include "data/sound/music_player.h"
 #include "data/ui/popups.h"
 #include "data/ui/slider_widgets.h"
 #include "hunt/cameras/camera_target.h"
@@ -197,9 +196,7 @@ void AddPauseMenu(HuntScreen& screen, GameController& game, const HuntSite& site
     SceneObject& hud = self.IsPlayerInCar() ? self.carCanvas->Object() : self.fpsCanvas->Object();
     if (hud.IsActive()) hud.Get<ControlSettings>()->ShowSettings();
   });
-  MusicPlayer& music = AddMusic(Sounds::kMusicHunt);
-  music.Object().Get<AudioSource>()->volume = 0.45f;
-  ControlMusic(Switch(pause.body, "Music", "garage_music"), music);
+  ControlMusic(Switch(pause.body, "Music", "garage_music"));
   screen.pauseMenu = pause.group;
   screen.pauseActions = actions;
 }
@@ -213,8 +210,6 @@ void AddDeathScreen(HuntScreen& screen, GameController& game) {
   screen.holder->DeathUI = death.group;
   screen.deathBody = death.body;
   game.onPlayerDead.Add(death.group, &GUIGroup::Show);
-  game.onPlayerDead.Add(
-      game, [](GameController& self) { self.fpsCanvas->playerInfo.healthSlider->SetValue(0); });
 }
 
 void AddMouseHint(const HuntScreen& screen, MouseControls& mouse) {

@@ -206,7 +206,7 @@ void AddInjuries(const HuntScreen& screen, GameController& game, zq_UIManager& m
 void AddGunDisplays(const HuntScreen& screen, GameController& game, zq_UIManager& manager) {
   FPSCanvas& hud = game.fpsCanvas;
   manager.gunButtons = {hud.fireButton->Object(), hud.zoomButton->Object(),
-                        hud.Object().FindChild("GunActions")};
+                        hud.controls->FindChild("GunActions")};
   manager.sniperCrosshair =
       screen.holder->Object().GetInChildren<Scope>(Inactive::Include)->Object();
 
