@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "data/save/player_info.h"
@@ -33,6 +34,18 @@ void Approach(Hunter& hunter, Vec3 point) {
   hunter.WalkTo(point, 3);
 }
 
+/// Walks to the fire until the lesson stops him there, looks round with `meanwhile`, and lights it.
+void LightTheFire(
+    Hunter& hunter, const std::function<void()>& meanwhile = [] {}) {
+  const Vec3 fire = Marked(hunter, "Warmth");
+  hunter.AimAt(fire + kUp);
+  hunter.WalkTo(fire, 3, [&] { return hunter.Sees("lesson_light/Text"); });
+  hunter.WaitFor("lesson_light/Text");
+  meanwhile();
+  hunter.Tap("Tutorial/Overlay/Spotlight");
+  hunter.WaitFor("lesson_walk/Text");
+}
+
 TEST(NewPlayerJourney, HeIsShownRoundTaughtToHuntAndPaidOnce) {
   Hunter ann;
   ann.newcomer = true;
@@ -50,14 +63,10 @@ TEST(NewPlayerJourney, HeIsShownRoundTaughtToHuntAndPaidOnce) {
   EXPECT_TRUE(ann.FindAll("Animal").empty());
   ann.WaitFor("lesson_fire/Text");
   // Told of the hand button while it is up, and held at the fire until he has used it.
-  const Vec3 fire = Marked(ann, "Warmth");
-  ann.AimAt(fire + kUp);
-  ann.WalkTo(fire, 3, [&] { return ann.Sees("lesson_light/Text"); });
-  ann.WaitFor("lesson_light/Text");
-  EXPECT_TRUE(ann.Sees("Controls/Catch"));
-  ann.Screenshot("new_player_2_fire");
-  ann.Tap("Tutorial/Overlay/Spotlight");
-  ann.WaitFor("lesson_walk/Text");
+  LightTheFire(ann, [&] {
+    EXPECT_TRUE(ann.Sees("Controls/Catch"));
+    ann.Screenshot("new_player_2_fire");
+  });
   EXPECT_FALSE(ann.Sees("Controls/Catch"));
   EXPECT_EQ(Markers(ann), std::multiset<std::string>{"Stand here"});
   Approach(ann, Marked(ann, "Stand"));
@@ -229,10 +238,11 @@ TEST_P(GuidedHuntOnScreens, TheMarkersCoverNeitherOneAnotherNorThePanels) {
   ExpectClear(first);
 
   // Back from the kill, between the car and the unload place, which wait at the two edges.
-  Approach(ann, Marked(ann, "Warmth"));
+  LightTheFire(ann);
   Approach(ann, Marked(ann, "Stand"));
   Read(ann, "lesson_aim");
   ann.Catch(ann.Shoot(ann.Nearest("Deer")));
+  ann.WaitFor("lesson_trap/Text");
   ann.Tap("Tutorial/Overlay/Spotlight");
   ann.WaitFor("lesson_return/Text");
   const Vec3 car = ann.OwnCar().position, unload = Marked(ann, "UnloadPlace");
