@@ -106,6 +106,16 @@ TEST(NewPlayerJourney, HeIsShownRoundTaughtToHuntAndPaidOnce) {
   ann.WalkTo(ann.OwnCar().position, 4);
   ann.WaitFor("lesson_get_in/Text");
   EXPECT_TRUE(ann.Sees("Controls/EnterCar"));
+  // Stepping away again takes the car's button off the screen, and its hint with it.
+  const Vec3 byTheCar = ann.Position();
+  ann.AimAt(byTheCar + (byTheCar - ann.OwnCar().position) + kUp);
+  ann.WalkTo(byTheCar + Normalized(Horizontal(byTheCar - ann.OwnCar().position)) * 12.f, 2);
+  EXPECT_FALSE(ann.Sees("Controls/EnterCar"));
+  EXPECT_FALSE(ann.Sees("lesson_get_in/Text"));
+  ann.AimAt(ann.OwnCar().position + kUp);
+  ann.WalkTo(ann.OwnCar().position, 4);
+  ann.WaitFor("lesson_get_in/Text");
+  EXPECT_TRUE(ann.Sees("Controls/EnterCar"));
   ann.Tap("EnterCar");
   ann.WaitFor("lesson_drive/Text");
   EXPECT_FALSE(ann.Sees("CarControls/Panel/Body/Done"));
@@ -113,7 +123,12 @@ TEST(NewPlayerJourney, HeIsShownRoundTaughtToHuntAndPaidOnce) {
   EXPECT_EQ(Markers(ann), std::multiset<std::string>{"Unload here"});
   ann.Screenshot("new_player_6_driving");
   // Straight at the marker, as someone who does not know the way would.
-  ann.Drive({Marked(ann, "UnloadPlace")});
+  // The place offers its button only once the lesson has come to it, so that he cannot unload
+  // early and leave the lesson waiting for a load that is gone.
+  int offeredEarly = 0;
+  ann.Drive({Marked(ann, "UnloadPlace")},
+            [&] { offeredEarly += ann.Sees("lesson_drive/Text") && ann.Sees("Unload"); });
+  EXPECT_EQ(offeredEarly, 0);
   ann.WaitFor("lesson_unload/Text");
   ann.Wait(4);
   EXPECT_LT(std::abs(ann.OwnCar()["speed"].get<float>()), 0.5f);

@@ -64,6 +64,39 @@ class RewardShown : public TutorialStage {
   }
 };
 
+/// The drive to the unload place, which ends as soon as the place offers its button: the front of
+/// a long car comes within reach of it well before the car's middle nears the place's centre, and
+/// a newcomer who unloads meanwhile would leave the lesson nothing to teach.
+class DriveToUnload : public TutorialStageCarMove {
+ public:
+  Ref<Button> unload;
+
+  void Activate() override {
+    TutorialStageCarMove::Activate();
+    StartRoutine(AwaitOffer());
+  }
+
+ private:
+  Routine AwaitOffer() {
+    while (IsActive && !unload->IsActiveAndEnabled()) co_await NextFrame();
+    if (IsActive) Complete();
+  }
+};
+
+/// Shows a task's hint only while the control that it speaks of is on the screen, as when the
+/// hunter steps away from the car again before getting in.
+class HintWithControl : public Component {
+ public:
+  Ref<TutorialStage> stage;
+  Ref<SceneObject> hint;
+  Ref<SceneObject> control;
+
+ private:
+  void OnLateFrame() override {
+    if (stage->IsActive) hint->SetActive(control->IsActive());
+  }
+};
+
 /// Adds stages to the tutorial, in their order. Each is named by the id of its text.
 struct Script {
   SceneObject& stages;
@@ -170,13 +203,18 @@ void TeachHauling(const Script& script, const HuntSite& site, GameController& ga
   script.GoTo<TutorialStagePlayerMoveToCar>("lesson_return", parking.Object(), "lesson_car_marker");
   auto& getIn = script.Task<TutorialStagePlayerInCar>("lesson_get_in");
   getIn.textId = "lesson_car_marker";
-  getIn.events.activate.Add(game.fpsCanvas->enterButton,
-                            [](Button& self) { self.interactable = true; });
+  Button& enter = game.fpsCanvas->enterButton;
+  getIn.events.activate.Add(enter, [](Button& self) { self.interactable = true; });
+  auto& hint = getIn.Object().Add<HintWithControl>();
+  hint.stage = getIn;
+  hint.hint = script.hints.FindChild("lesson_get_in");
+  hint.control = enter.Object();
 
   // The lesson's marker takes the place of the unload place's own, which the catch has lit.
   UnloadPlace& place = Find<UnloadPlace>();
-  auto& drive = script.GoTo<TutorialStageCarMove>("lesson_drive", place.Object(), "marker_unload");
+  auto& drive = script.GoTo<DriveToUnload>("lesson_drive", place.Object(), "marker_unload");
   drive.distanceTreshold = site.unloadRadius - 1;
+  drive.unload = unload;
   drive.events.activate.Add(place, [](UnloadPlace& self) { self.SetHighlited(false); });
   TutorialStageGUI& unloading = script.Press("lesson_unload", unload);
   unloading.stopCar = true;
