@@ -147,7 +147,7 @@ TEST_F(OnlineJourney, TwoMeetOneBagsADeerAndKeepsItsPriceWhenTheServerDies) {
   }
 }
 
-TEST_F(OnlineJourney, NoHintShowsThroughAnOpenPanelAndTheChatStaysOpenToSayMore) {
+TEST_F(OnlineJourney, NoHintShowsThroughAnOpenPanelAndTheChatClosesOnceALineIsSaid) {
   Hunter& ann = Join("Ann");
   ann.Press("L");
   ann.WaitFor("MouseHint");
@@ -166,19 +166,23 @@ TEST_F(OnlineJourney, NoHintShowsThroughAnOpenPanelAndTheChatStaysOpenToSayMore)
     }
     return lines;
   };
+  // A line said gives the hunt its screen back.
+  const auto closed = [&] { return !ann.Sees("Chat/Window"); };
   ann.Press("Y");
   ann.Press("Return");
-  ann.Type("Over here\n");
-  ann.WaitUntil("the line", [&] { return said().size() == 1; });
-  EXPECT_TRUE(ann.Sees("Chat/Window"));
+  ann.Screenshot("online_chat");
   EXPECT_FALSE(ann.Sees("MouseHint"));
+  ann.Type("Over here\n");
+  ann.WaitUntil("the chat to close", closed);
+  ann.Tap("ShowChat");
+  ann.WaitUntil("the line", [&] { return said().size() == 1; });
   ann.Tap("Entry/Message");
   ann.Type("By the lake");
   ann.Wait(1);
   ann.Tap("Entry/Send");
+  ann.WaitUntil("the chat to close", closed);
+  ann.Tap("ShowChat");
   ann.WaitUntil("the second line", [&] { return said().size() == 2; });
-  ann.Screenshot("online_chat");
-  EXPECT_TRUE(ann.Sees("Chat/Window"));
   EXPECT_THAT(said(), testing::UnorderedElementsAre("Over here", "By the lake"));
   ann.Tap("ShowChat");
 

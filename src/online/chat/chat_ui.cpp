@@ -36,6 +36,8 @@ void ChatUI::Send() {
   const std::string text = messageField->Value();
   if (text.find_first_not_of(" \t\r\n") != text.npos) {
     view->Call(Calls::Chat, CallTarget::AllViaServer, text, Net().LocalPlayer()->actor);
+    // Said, it gives the hunt back its screen; the toggle's key opens it again.
+    chatToggle->SetOn(false);
   }
   messageField->SetText("");
   sendButton->interactable = false;

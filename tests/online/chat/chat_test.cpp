@@ -4,6 +4,7 @@
 #include "online/room/zq_room_controller.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/input_field.h"
+#include "platform/ui/controls/toggle.h"
 #include "platform/ui/text.h"
 #include "support/online_hunt_test.h"
 
@@ -29,17 +30,21 @@ TEST_F(Talk, ALineIsCreditedToItsTrueSenderAndCountedUntilItIsRead) {
   EXPECT_EQ(Shown("Newest/Line/Text"), "100");
 }
 
-TEST_F(Talk, BlanksAreNotSentAndHerOwnLinesAreNotUnread) {
+TEST_F(Talk, BlanksAreNotSentAndHerOwnLinesAreNotUnreadAndASaidLineClosesTheChat) {
   Begin();
   const Peer bob = Admit("Bob");
   ChatUI& chat = Find<ChatUI>();
+  chat.chatToggle->SetOn(true);
   for (const char* text : {"   ", "Hello"}) {
+    EXPECT_TRUE(chat.IsChatVisible()) << "before " << text;
     chat.messageField->SetText(text);
     chat.Send();
     EXPECT_EQ(chat.messageField->Value(), "");
     EXPECT_FALSE(chat.sendButton->interactable);
     Simulate(1.1f);
   }
+  EXPECT_FALSE(chat.IsChatVisible());
+  EXPECT_FALSE(chat.chatToggle->IsOn());
   EXPECT_EQ(bob->Heard(Calls::Chat), (std::vector{std::tuple(std::string("Hello"), 1)}));
   EXPECT_TRUE(chat.sendButton->interactable);
   EXPECT_FALSE(Shown("Unread"));
