@@ -234,6 +234,12 @@ TEST(HuntJourney, ATrapSetAmongTheGameKillsWhatStepsIntoIt) {
       },
       300);
   EXPECT_LT(Distance(victim->position, trap), 4);
+  // The sprung trap has its one marker.
+  std::vector<std::string> markers;
+  for (const Tester::Widget& widget : ann.Widgets()) {
+    if (widget.path.ends_with("Markers/Marker/Title")) markers.push_back(widget.text);
+  }
+  EXPECT_EQ(markers.size(), 1) << testing::PrintToString(markers);
   ann.Catch(*victim);
   // The press goes to the sprung trap when that came within reach first.
   if (ann.Track(*victim)) ann.Tap("Catch");
