@@ -112,8 +112,9 @@ void CarryToTheUnloadPlace(Hunter& hunter, const Thing& carcass) {
 void Say(Hunter& hunter, const std::string& line) {
   hunter.Tap("ShowChat");
   hunter.Tap("Entry/Message");
+  // Said, the line closes the chat again.
   hunter.Type(line + "\n");
-  hunter.Tap("ShowChat");
+  hunter.WaitUntil("the chat to close", [&] { return !hunter.Sees("Chat/Window"); });
 }
 
 TEST_F(OnlineJourney, TwoMeetOneBagsADeerAndKeepsItsPriceWhenTheServerDies) {
