@@ -12,6 +12,32 @@ namespace tarvik {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+/// Fails a test that leaves behind it what would reach into the next test of its program, as into
+/// the next scene of a game: a handler on a static event, or a service made outside an engine's
+/// life. It runs before the result is printed, while the test can still be failed.
+class LeftoversCheck : public testing::EmptyTestEventListener {
+  void OnTestEnd(const testing::TestInfo&) override {
+    for (const std::string& event : StaticEvents::Holding()) {
+      ADD_FAILURE() << "a handler stays on the static event declared at " << event;
+    }
+    StaticEvents::ResetAll();
+    if (const size_t left = LiveServices()) {
+      ADD_FAILURE() << left << " services outlive the test's engine";
+      ReleaseServices();
+    }
+  }
+};
+
+// Every test program has this file, since every engine test stands on it.
+const bool kLeftoversChecked = [] {
+  testing::UnitTest::GetInstance()->listeners().Append(new LeftoversCheck);
+  return true;
+}();
+
+}  // namespace
+
 TempFolder::TempFolder() : path(fs::temp_directory_path() / "tarvik-XXXXXX") {
   if (!mkdtemp(path.data())) throw std::runtime_error("cannot make " + path);
 }
@@ -39,16 +65,6 @@ EngineTest::EngineTest() {
 EngineTest::~EngineTest() {
   engine.reset();
   Log::SetSink({});
-  // What outlives the engine would reach into the next test of this program, as into the next
-  // scene of a game.
-  for (const std::string& event : StaticEvents::Holding()) {
-    ADD_FAILURE() << "a handler stays on the static event declared at " << event;
-  }
-  StaticEvents::ResetAll();
-  if (const size_t left = LiveServices()) {
-    ADD_FAILURE() << left << " services were made after the engine ended";
-    ReleaseServices();
-  }
   for (const Log::Line& line : log) {
     if (line.level == Log::Level::Exception) ADD_FAILURE() << "logged: " << line.text;
   }
