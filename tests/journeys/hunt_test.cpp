@@ -311,20 +311,19 @@ TEST(HuntJourney, TheMusicPlaysOnThroughTheLoadingAndChangesWithTheScene) {
   Hunter ann;
   ann.Start();
   EXPECT_THAT(MusicHeard(ann), ElementsAre("Sounds/MusicGarage"));
-  ann.Tap("Hunt");
-  ann.Tap("Forest/Alone");
-  EXPECT_THAT(MusicWhileLoading(ann), ElementsAre("Sounds/MusicGarage"));
-  ann.Screenshot("music_loading_hunt");
-  ann.WaitForScene("Forest");
+  // The tune of the scene left plays on through the loading screen, and the next scene's follows.
+  const auto travel = [&](std::vector<const char*> taps, const std::string& scene,
+                          const char* onTheWay, const char* there) {
+    for (const char* widget : taps) ann.Tap(widget);
+    EXPECT_THAT(MusicWhileLoading(ann), ElementsAre(onTheWay)) << "on the way to " << scene;
+    ann.Screenshot("music_loading_" + scene);
+    ann.WaitForScene(scene);
+    ann.Step();
+    EXPECT_THAT(MusicHeard(ann), ElementsAre(there)) << "in " << scene;
+  };
+  travel({"Hunt", "Forest/Alone"}, "Forest", "Sounds/MusicGarage", "Sounds/MusicHunt");
   ann.Arrive();
-  EXPECT_THAT(MusicHeard(ann), ElementsAre("Sounds/MusicHunt"));
-
-  ann.Tap("PauseButton");
-  ann.Tap("ToGarage");
-  EXPECT_THAT(MusicWhileLoading(ann), ElementsAre("Sounds/MusicHunt"));
-  ann.WaitForScene("Garage");
-  ann.Step();
-  EXPECT_THAT(MusicHeard(ann), ElementsAre("Sounds/MusicGarage"));
+  travel({"PauseButton", "ToGarage"}, "Garage", "Sounds/MusicHunt", "Sounds/MusicGarage");
 }
 
 TEST(HuntJourney, ACarHoldsItsTrailerOverAKilometreOfTrack) {
