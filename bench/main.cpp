@@ -15,11 +15,9 @@ struct Measure {
   Figures (*run)();
 };
 
-constexpr Measure kMeasures[] = {{"memory", MeasureMemory},
-                                 {"traffic", MeasureRoomTraffic},
-                                 {"relay", MeasureRelay},
-                                 {"simulation", MeasureSimulation},
-                                 {"levels", MeasureLevels}};
+constexpr Measure kMeasures[] = {{"memory", MeasureMemory},         {"traffic", MeasureRoomTraffic},
+                                 {"room", MeasureFullRoom},         {"relay", MeasureRelay},
+                                 {"simulation", MeasureSimulation}, {"levels", MeasureLevels}};
 
 struct Bound {
   const char* key;
@@ -27,10 +25,12 @@ struct Bound {
   double limit;
 };
 
-constexpr Bound kBounds[] = {
-    {"sim_vs_physics", true, 2.5}, {"sim_growth", true, 12},      {"draw_calls", true, 120},
-    {"triangles", true, 150'000},  {"software_fps", false, 20},   {"level_load_s", true, 2},
-    {"peak_rss_mb", true, 150},    {"relay_vs_bare", false, 0.8}, {"client_kb_s", true, 50}};
+constexpr Bound kBounds[] = {{"sim_vs_physics", true, 2.5},     {"sim_growth", true, 12},
+                             {"draw_calls", true, 120},         {"triangles", true, 150'000},
+                             {"software_fps", false, 30},       {"room_draw_calls", true, 120},
+                             {"room_triangles", true, 150'000}, {"room_software_fps", false, 30},
+                             {"level_load_s", true, 2},         {"peak_rss_mb", true, 150},
+                             {"relay_vs_bare", false, 0.8},     {"client_kb_s", true, 50}};
 
 void PrintTable(const Figures& figures) {
   for (const auto& [key, isCeiling, limit] : kBounds) {

@@ -17,6 +17,8 @@ using Figures = std::vector<Figure>;
 Figures MeasureMemory();
 /// Forks, so it has to come before anything is drawn.
 Figures MeasureRoomTraffic();
+/// Forks too, and draws after that.
+Figures MeasureFullRoom();
 Figures MeasureRelay();
 Figures MeasureSimulation();
 Figures MeasureLevels();
