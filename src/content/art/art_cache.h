@@ -47,6 +47,19 @@ inline std::shared_ptr<Mesh> CachedFarMesh(const std::string& name, const DrawMe
   });
 }
 
+/// Hands the renderers built so far under `parent` over to a far look in one mesh, which `draw`
+/// makes with its origin at `origin` in the parent's space, leaving out what is under `smallest`
+/// metres.
+inline MeshRenderer& AddFarLook(SceneObject& parent, const std::string& model, Vec3 origin,
+                                const DrawMesh& draw, float smallest = 0.1f) {
+  for (const Ref<MeshRenderer>& near : parent.GetAllInChildren<MeshRenderer>())
+    near->detail = {parent, kFarLookDistance, false};
+  MeshRenderer& far =
+      parent.AddChild("FarLook", origin).Add<MeshRenderer>(CachedFarMesh(model, draw, smallest));
+  far.detail = {parent, kFarLookDistance, true};
+  return far;
+}
+
 /// Shows the mesh that `draw` makes on `object`. It is cached by `model` and the object's name.
 inline MeshRenderer& AddMesh(SceneObject& object, const std::string& model, const DrawMesh& draw,
                              std::shared_ptr<Material> material = {}) {

@@ -193,6 +193,7 @@ void BuildGun(SceneObject& root, const Handling& handling) {
 
 void BuildHeldGun(SceneObject& root, const Handling& handling) {
   const GunModel model = BuildGunModel(root, handling.kind);
+  AddFarLook(model, handling.kind);
   ThirdPersonWeapon& weapon = root.Add<ThirdPersonWeapon>();
   weapon.type = handling.stance;
   weapon.leftHandPosition = model.foreGrip;

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "content/art/guns/gun_view.h"
+#include "content/templates/gun_templates.h"
 #include "data/catalogs/cars_settings.h"
 #include "data/catalogs/character_settings.h"
 #include "data/catalogs/hunting_guns_settings.h"
@@ -49,6 +50,28 @@ TEST_F(CatalogArt, EveryGunTakesEachOfItsSkins) {
       EXPECT_TRUE(slot->SkinnedTexture() && slot->SkinnedTexture() != before) << gun.id;
       EXPECT_TRUE(skin.icon.Load()) << skin.icon.path;
       before = slot->SkinnedTexture();
+    }
+  }
+}
+
+TEST_F(CatalogArt, AGunThatOthersCarryWearsItsSkinFromAfar) {
+  RegisterGunTemplates();
+  for (const auto& gun : HuntingGunsSettings::Instance().guns) {
+    SceneObject& held = Instantiate(Resources::LoadTemplate("HeldGuns/" + gun.id));
+    const Ref<MeshRenderer> far = held.FindDescendant("FarLook")->Get<MeshRenderer>();
+    int nearTriangles = 0;
+    for (const MeshRenderer& near : held.GetAllInChildren<MeshRenderer>()) {
+      if (near.detail.isFar) continue;
+      EXPECT_TRUE(near.detail.anchor) << gun.id;
+      nearTriangles += near.mesh->TriangleCount();
+    }
+    EXPECT_TRUE(far->detail.isFar);
+    EXPECT_LT(far->mesh->TriangleCount(), nearTriangles / 2) << gun.id;
+    const SkinnableRenderer& farSkin = far->Object().Get<SkinnableRenderer>();
+    const SkinnableRenderer& nearSkin = *held.GetInChildren<SkinnableRenderer>();
+    for (const auto& skin : gun.skins) {
+      SkinnableRenderer::ApplySkin(held, skin);
+      EXPECT_EQ(farSkin.SkinnedTexture(), nearSkin.SkinnedTexture()) << gun.id;
     }
   }
 }

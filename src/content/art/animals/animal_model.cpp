@@ -35,10 +35,14 @@ Species FindSpecies(std::string_view name) {
   return species;
 }
 
-const Figure& FigureOf(std::string_view name) {
-  return *Cached<Figure>(std::string(name), [&] {
+/// From afar, round parts take half their sides; nothing is left out, since ears, tails and antlers
+/// are what tells one animal from another.
+const Figure& FigureOf(std::string_view name, bool isFar = false) {
+  const float detail = isFar ? 0.5f : 1;
+  return *Cached<Figure>(std::string(name) + (isFar ? " far" : ""), [&] {
     const auto [beast, bird] = FindSpecies(name);
-    return std::make_shared<Figure>(beast ? ModelBeast(Beast(*beast)) : ModelBird(*bird));
+    return std::make_shared<Figure>(beast ? ModelBeast(Beast(*beast), detail)
+                                          : ModelBird(*bird, detail));
   });
 }
 
@@ -108,7 +112,10 @@ AnimalModel BuildAnimalModel(SceneObject& parent, std::string_view species, Anim
 
   SceneObject& object = parent.AddChild("Model");
   const std::vector<Ref<SceneObject>> bones = AddBones(object, figure);
-  object.Add<SkinnedRenderer>(figure.mesh).SetBones(bones);
+  auto& skin = object.Add<SkinnedRenderer>(figure.mesh);
+  skin.SetBones(bones);
+  skin.farMesh = [far = FigureOf(species, true).mesh](const SkinnedRenderer&) { return far; };
+  skin.farDistance = kFarLookDistance;
   ClipPlayer& player = object.Add<ClipPlayer>();
   player.loopStart = Service<LoopStarts>().random.Float();
   for (const auto& [name, clip] : clips) player.AddClip(name, clip);

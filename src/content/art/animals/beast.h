@@ -56,7 +56,8 @@ struct Beast {
   void ListBones();
 };
 
-Figure ModelBeast(const Beast& beast);
+/// `detail` as the mesh builder takes it: below 1 for a look from afar.
+Figure ModelBeast(const Beast& beast, float detail = 1);
 /// Adds the head with all that grows from it.
 void ModelBeastHead(const Beast& beast, MeshBuilder& mesh);
 /// `sections` cut into bands about `width` wide, every second one in `stripe`.

@@ -352,8 +352,9 @@ std::vector<Section> Striped(const std::vector<Section>& sections, float width, 
   return bands;
 }
 
-Figure ModelBeast(const Beast& beast) {
+Figure ModelBeast(const Beast& beast, float detail) {
   MeshBuilder mesh;
+  mesh.detail = detail;
   BodyModeller body(beast, mesh);
   body.AddTorso();
   Bounds trunk = mesh.Extent();

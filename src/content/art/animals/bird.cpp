@@ -219,8 +219,9 @@ void Fall(AnimationClip::Frame& frame) {
 
 }  // namespace
 
-Figure ModelBird(const BirdShape& shape) {
+Figure ModelBird(const BirdShape& shape, float detail) {
   MeshBuilder mesh;
+  mesh.detail = detail;
   AddBody(shape, mesh);
   AddHead(shape, mesh);
   AddWings(shape, mesh);

@@ -49,7 +49,8 @@ struct BirdShape {
 
 const std::vector<BirdShape>& BirdShapes();
 
-Figure ModelBird(const BirdShape& shape);
+/// `detail` as the mesh builder takes it: below 1 for a look from afar.
+Figure ModelBird(const BirdShape& shape, float detail = 1);
 ClipSet AnimateBird(const BirdShape& shape);
 
 }  // namespace tarvik

@@ -18,13 +18,18 @@ MeshRenderer& AddPart(SceneObject& gun, const GunDesign& design, std::string nam
   });
 }
 
-void MakeSkinnable(MeshRenderer& renderer, const GunDesign& design, GunKind kind) {
-  renderer.SetMaterial(Cached<Material>(design.name + "/Factory paint", [&] {
+std::shared_ptr<Material> FactoryPaint(const GunDesign& design, GunKind kind) {
+  return Cached<Material>(design.name + "/Factory paint", [&] {
     const std::shared_ptr<Material> material = Material::Lit();
     material->SetTexture(Material::kMainTexture, GunSkinTexture(kind, GunPaint::Factory));
     return material;
-  }));
-  renderer.Object().Add<SkinnableRenderer>();
+  });
+}
+
+/// The renderer's slot `index` takes the gun's skin.
+void MakeSkinnable(MeshRenderer& renderer, const GunDesign& design, GunKind kind, int index = 0) {
+  renderer.SetMaterial(FactoryPaint(design, kind), index);
+  renderer.Object().Add<SkinnableRenderer>().materialIndex = index;
 }
 
 }  // namespace
@@ -46,6 +51,30 @@ GunModel BuildGunModel(SceneObject& parent, GunKind kind) {
       .ejection = gun.AddChild("Ejection", {0.03f, kBore, design.ejection}),
       .foreGrip = gun.AddChild("ForeGrip", leftHand.position, leftHand.rotation),
       .sight = gun.AddChild("Sight", design.sight)};
+}
+
+void AddFarLook(const GunModel& model, GunKind kind) {
+  const GunDesign design = DesignOf(kind);
+  const auto skinned = [&](MeshBuilder& mesh, const DrawMesh& draw) {
+    mesh.Group([&] { draw(mesh); }).ProjectUvs(kSkinTileSize);
+  };
+  // What is thinner than a barrel is lost from afar; the barrel itself makes the outline, and is
+  // drawn again as a plain rod.
+  constexpr float kSmallest = 0.045f, kBarrelRadius = 0.012f;
+  MeshRenderer& far = AddFarLook(
+      model.body, design.name, kZero,
+      [&](MeshBuilder& mesh) {
+        design.metal(mesh);
+        mesh.Paint(GunParts::kBlued)
+            .Cylinder({0, kBore, 0}, {0, kBore, design.muzzle}, kBarrelRadius, 4);
+        design.magazine(mesh);
+        if (!design.skinnedBolt) design.bolt(mesh);
+        mesh.NextPart();
+        skinned(mesh, design.furniture);
+        if (design.skinnedBolt) skinned(mesh, design.bolt);
+      },
+      kSmallest);
+  MakeSkinnable(far, design, kind, 1);
 }
 
 void BuildSpentCase(SceneObject& object, GunKind kind) {

@@ -22,6 +22,10 @@ struct GunModel {
 /// Builds the gun under `parent`, in its first skin.
 GunModel BuildGunModel(SceneObject& parent, GunKind kind);
 
+/// For a gun that is seen from afar, as one that others carry: beyond the distance of far looks
+/// it is drawn in one mesh, whose second part takes the skin.
+void AddFarLook(const GunModel& model, GunKind kind);
+
 /// A spent case, along z about its middle.
 void BuildSpentCase(SceneObject& object, GunKind kind);
 

@@ -76,15 +76,6 @@ SceneObject& AddGlow(SceneObject& body, const std::string& model, std::string na
   return glow;
 }
 
-/// Hands the renderers built so far under `parent` over to a far look in one mesh, which `draw`
-/// makes with the ground at `ground`.
-void AddFarLook(SceneObject& parent, const std::string& model, Vec3 ground, const DrawMesh& draw) {
-  for (const Ref<MeshRenderer>& near : parent.GetAllInChildren<MeshRenderer>())
-    near->detail = {parent, kFarLookDistance, false};
-  parent.AddChild("FarLook", ground).Add<MeshRenderer>(CachedFarMesh(model, draw)).detail = {
-      parent, kFarLookDistance, true};
-}
-
 /// Builds what cars and trailers share, with the ground at `ground`. `fittings` draws more of the
 /// body, and `panes` its glass. What is drawn near is also drawn in the far look, by `AddFarLook`
 /// with the returned drawing.
