@@ -68,6 +68,19 @@ TEST_P(EachSpecies, KeepsWithinTheTrianglesOfAnAnimal) {
   EXPECT_LE(animal.object->Get<SkinnedRenderer>()->mesh->TriangleCount(), 900);
 }
 
+TEST_P(EachSpecies, FromAfarKeepsItsOutlineAndBonesInFewerTriangles) {
+  const Specimen animal = Build(GetParam());
+  const SkinnedRenderer& skin = animal.object->Get<SkinnedRenderer>();
+  const std::shared_ptr<Mesh> far = skin.farMesh(skin);
+  EXPECT_LT(far->TriangleCount(), skin.mesh->TriangleCount() * 0.85f);
+  const Bounds near = skin.mesh->LocalBounds(), outline = far->LocalBounds();
+  EXPECT_LT(Distance(near.min, outline.min) + Distance(near.max, outline.max),
+            0.05f * Length(near.Size()));
+  EXPECT_TRUE(std::ranges::all_of(far->vertices, [&](const Vertex& vertex) {
+    return vertex.bone < static_cast<int>(skin.Bones().size());
+  }));
+}
+
 TEST_F(AnimalModelTest, PlantedFeetMoveBackAtTheGivenSpeed) {
   const struct {
     const char* species;
