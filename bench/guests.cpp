@@ -25,6 +25,9 @@ namespace {
 
 constexpr double kPatience = 30;    ///< seconds for all to be ready
 constexpr float kLongFrame = 0.1f;  ///< seconds; it gets a game quickly through its waits
+/// Seconds; one who only stands still sends as often as the room lets him, and takes less of the
+/// machine than a game at full speed, where the other players are not.
+constexpr float kStandingFrame = 0.05f;
 /// Others take the cores that they leave, so that they weigh little on a game that is measured.
 constexpr int kNiceness = 10;
 
@@ -57,8 +60,9 @@ void PlayAs(Guest::Role role, const std::string& server, const std::string& nick
   char byte = 0;
   if (write(line, &byte, 1) != 1) return;
 
+  const float frame = drives ? GameRun::kFrame : kStandingFrame;
   for (double last = WallTime();;) {
-    if (CanRead(line, GameRun::kFrame * 1000)) {
+    if (CanRead(line, frame * 1000)) {
       if (read(line, &byte, 1) != 1) return;
       if (drives) InputFeed::KeyDown(Key::W);
     }
