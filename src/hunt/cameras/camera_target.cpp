@@ -128,12 +128,16 @@ std::vector<Rect> CameraTargetManager::KeptClear() const {
   const auto keep = [&](SceneObject& object) {
     kept.push_back(Widget::Of(object).ScreenRect().Grown(clearance));
   };
+  // The controls come from the index, in hierarchy order: a walk below the canvases would pass the
+  // map's marker of every animal in every frame.
+  const std::vector<Ref<Control>> controls = FindAll<Control>();
   for (const Ref<SceneObject>& root : keepClearOf) {
     if (!root || !root->IsActive()) continue;
     // The view's own touch surface is not drawn, so it is no control to keep clear of.
-    for (const Ref<Control>& control : root->GetAllInChildren<Control>()) {
+    for (const Ref<Control>& control : controls) {
       const Ref<Graphic> look = control->Object().Get<Graphic>();
-      if (control->IsActiveAndEnabled() && look && look->IsActiveAndEnabled()) {
+      if (control->Object().IsUnder(*root) && control->IsActiveAndEnabled() && look &&
+          look->IsActiveAndEnabled()) {
         keep(control->Object());
       }
     }

@@ -128,6 +128,37 @@ TEST_F(Notices, AnIntangibleBoneFeelsTheBodiesItMeetsWithoutStoppingThem) {
   EXPECT_TRUE(Near(deer.Position(), kZero));
 }
 
+TEST_F(Notices, AnIntangibleBoneFeelsAStillWallOrASleepingCarThatItWalksInto) {
+  constexpr int kDeer = 3, kBone = 4, kWall = 5;
+  Physics::SetLayersMeet(kDeer, {kWall}, false);
+  Physics::SetIntangibleLayers({kBone});
+  const std::vector<std::function<SceneObject&(Vec3)>> obstacles = {
+      [](Vec3 at) -> SceneObject& { return CreateAt("Wall", at); },
+      [](Vec3 at) -> SceneObject& {
+        SceneObject& car = CreateAt("Car", at);
+        car.Add<Rigidbody>(1000).SetUseGravity(false);
+        return car;
+      }};
+  for (const auto& place : obstacles) {
+    SceneObject& obstacle = place({0, 1, 6}).SetLayer(kWall);
+    obstacle.Add<BoxCollider>(Vec3(4, 2, 1));
+    Simulate(3);  // by when the car sleeps
+    SceneObject& deer = AddVisitor("Deer", kZero).SetLayer(kDeer);
+    SceneObject& head = deer.AddChild("Head", {0, 1, 1}).SetLayer(kBone);
+    head.Add<BoxCollider>(Vec3(0.4f, 0.4f, 1));
+    Witness& feeler = head.Add<Witness>();
+    deer.Add<Repeater>().eachFrame = [&] { deer.Move(kForward * 0.1f); };
+    Step(60);
+
+    ASSERT_EQ(feeler.collisions.size(), 1u) << obstacle.name;
+    EXPECT_EQ(feeler.collisions[0].collider, obstacle.Get<Collider>());
+    EXPECT_EQ(feeler.collisions[0].ownCollider, head.Get<Collider>());
+    deer.Destroy();
+    obstacle.Destroy();
+    Step();
+  }
+}
+
 TEST_F(Notices, APassengerKeepsHisReachAndDoesNotPushHisCar) {
   constexpr int kGround = 1, kPlayer = 2;
   Physics::SetLayersMeet(kGround, {kPlayer}, false);

@@ -125,8 +125,7 @@ void Body::Measure() {
   for (Fixture* member : cluster.members) {
     reach = std::max(reach, member->Reach() + kSwing);
     cluster.layers = cluster.layers | LayerMask{member->layer};
-    if (member->trigger || member->feeler)
-      cluster.sensed = cluster.sensed | TheWorld().Rules().Meets(member->layer);
+    cluster.sensed = cluster.sensed | member->Sensed();
   }
 }
 

@@ -71,7 +71,7 @@ void Fixture::Attach() {
   cluster = &alone;
   alone.members = {this};
   alone.layers = {layer};
-  alone.sensed = trigger || feeler ? world.Rules().Meets(layer) : LayerMask();
+  alone.sensed = Sensed();
   // A passenger must not push the body that carries him.
   const bool rides = controller && object.GetInParents<Rigidbody>();
   if (solid && !rides) {
@@ -148,6 +148,12 @@ float Fixture::Reach() {
     reach += Distance(link->Position(), link->Parent()->Position());
   }
   return reach;
+}
+
+LayerMask Fixture::Sensed() const {
+  const LayerRules& rules = TheWorld().Rules();
+  if (trigger) return rules.Meets(layer);
+  return solid ? rules.Meets(layer) & rules.intangible : LayerMask();
 }
 
 void NotifyOwners(Collider& collider, const std::function<void(Component&)>& notice) {

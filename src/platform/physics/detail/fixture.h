@@ -48,6 +48,10 @@ struct Fixture {
   PlacedShape Placed();
   /// How far it can lie from its body's object, however the objects between them turn.
   float Reach();
+  /// The layers of the colliders whose meeting with it its cluster looks for. Of a feeler and a
+  /// solid collider, the solid one looks, since there are fewer of them that meet the intangible
+  /// layers than there are feelers: cars look for the animals' hit zones, not each zone for cars.
+  LayerMask Sensed() const;
 
  private:
   void Enqueue();

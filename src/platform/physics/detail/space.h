@@ -17,7 +17,7 @@ struct Fixture;
 struct Cluster {
   std::vector<Fixture*> members;
   LayerMask layers;  ///< those its members are on
-  LayerMask sensed;  ///< those its triggers react to
+  LayerMask sensed;  ///< those its triggers, and its solid colliders that feelers feel, look for
 
   bool IsStirred() const { return stirredSlot >= 0; }
 

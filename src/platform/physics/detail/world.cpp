@@ -13,6 +13,8 @@
 namespace tarvik::detail {
 namespace {
 
+constexpr float kBoxLead = 1;  // of half a moving body's box, that the box reaches ahead of it
+
 btDefaultCollisionConstructionInfo SmallPools() {
   btDefaultCollisionConstructionInfo info;
   info.m_defaultMaxPersistentManifoldPoolSize = 1024;
@@ -77,6 +79,9 @@ World::World()
   gCompoundCompoundChildShapePairCallback = ShapesMeet;
   gContactAddedCallback = SmoothGround;
   broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&pairFilter);
+  // So that the broad phase files a walking body again every few dozen steps rather than every
+  // other one, and seeks its neighbours anew only as often.
+  broadphase.setVelocityPrediction(kBoxLead);
   dynamics.setForceUpdateAllAabbs(false);
   // A body that is written into a wall comes out within a step or two, and gains no speed by it.
   dynamics.getSolverInfo().m_erp2 = 0.8f;
