@@ -235,6 +235,53 @@ TEST_F(DrawingTest, ASkinFollowsItsBonesOnTheScreenAndWhenBaked) {
   EXPECT_TRUE(Near(baked.LocalBounds().max, {1.5f, 1.5f, 0.5f}));
 }
 
+TEST_F(DrawingTest, SkinsOfOneMeshAndMaterialShareACallEachInItsOwnPose) {
+  // Enough bones that the copies' bones run past a row of the texture that carries them.
+  constexpr int kArm = SkinnedRenderer::kMaxBones - 1;
+  MeshBuilder builder;
+  builder.Box(kZero, kOne);
+  builder.Bone(kArm).Box({2, 0, 0}, kOne);
+  const std::shared_ptr<Mesh> mesh = builder.Build();
+  const auto red = Material::Unlit(kRed);
+  const auto addSkin = [&](Vec3 position, float armAngle, std::shared_ptr<Material> material) {
+    SceneObject& body = SceneObject::Create("Body").SetPosition(position);
+    SceneObject& arm = body.AddChild("Arm", {1, 0, 0});
+    auto& skin = body.Add<SkinnedRenderer>(mesh, std::move(material));
+    std::vector<Ref<SceneObject>> bones(SkinnedRenderer::kMaxBones, body);
+    bones[kArm] = arm;
+    skin.SetBones(bones);
+    arm.SetLocalRotation(Euler(0, 0, armAngle));
+  };
+  struct Case {
+    Vec3 position;
+    float armAngle;
+  };
+  const Case cases[] = {{{-7, 3, 20}, 90},
+                        {{-2, 3, 20}, 0},
+                        {{3, 3, 20}, -90},
+                        {{-7, -3, 20}, 0},
+                        {{-2, -3, 20}, 90}};
+  for (const auto& [position, armAngle] : cases) addSkin(position, armAngle, red);
+  addSkin({3, -3, 20}, -90, Material::Unlit(kGreen));
+
+  const Texture screen = Graphics::Capture();
+  const auto at = [&](Vec3 point) {
+    return screen.Sample(Vec2(camera->WorldToScreen(point)) / Screen::Size());
+  };
+  for (const auto& [position, armAngle] : cases) {
+    SCOPED_TRACE(armAngle);
+    const Vec3 hand = Euler(0, 0, armAngle) * kRight;
+    EXPECT_TRUE(Shows(at(position), kRed));
+    EXPECT_TRUE(Shows(at(position + kRight + hand), kRed));
+    if (armAngle != 0) {
+      EXPECT_TRUE(Shows(at(position + 2.f * kRight), kBlack));
+    }
+  }
+  EXPECT_TRUE(Shows(at({3, -3, 20}), kGreen));
+  EXPECT_TRUE(Shows(at({5, -3, 20}), kBlack));
+  EXPECT_EQ(Graphics::Stats().drawCalls, 2);
+}
+
 TEST_F(DrawingTest, TheOverlayClipsKeepsItsOrderAndShowsChangedAndDrawnTextures) {
   auto painted = std::make_shared<Texture>(2, 2, kBlue);
   painted->filter = Texture::Filter::Nearest;

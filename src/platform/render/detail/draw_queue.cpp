@@ -63,11 +63,12 @@ void DrawQueue::AddParts(const Renderer& renderer, DrawItem item) {
 
 void DrawQueue::Add(DrawItem item) {
   if (item.mergeable && item.material->blend != Material::Blend::Transparent) {
-    const auto [entry, isNew] =
-        mergeable.try_emplace({item.mesh, item.part, item.material, item.mirrored}, items.size());
+    const auto [entry, isNew] = mergeable.try_emplace(
+        {item.mesh, item.part, item.material, item.mirrored, item.BonesOfEachCopy()}, items.size());
     if (!isNew) {
       DrawItem& first = items[entry->second];
       first.instances.insert(first.instances.end(), item.instances.begin(), item.instances.end());
+      first.bones.insert(first.bones.end(), item.bones.begin(), item.bones.end());
       first.distance = std::min(first.distance, item.distance);
       first.shadowed |= item.shadowed;
       first.lamplit |= item.lamplit;
@@ -131,6 +132,11 @@ void DrawQueue::Close() {
     const bool solid = item.material->blend == Material::Blend::Opaque;
     return std::tuple(item.material->renderQueue, !solid, solid ? item.distance : -item.distance);
   });
+  bones.clear();
+  for (DrawItem& item : items) {
+    item.firstBone = static_cast<int>(bones.size());
+    bones.insert(bones.end(), item.bones.begin(), item.bones.end());
+  }
 }
 
 }  // namespace tarvik
