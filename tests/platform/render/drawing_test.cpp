@@ -310,6 +310,39 @@ TEST_F(DrawingTest, TheOverlayClipsKeepsItsOrderAndShowsChangedAndDrawnTextures)
   EXPECT_EQ(Graphics::Stats().drawCalls, 4);
 }
 
+TEST_F(DrawingTest, FlatThingsInTheWorldNextInDrawingOrderShareACallAndStillCoverInOrder) {
+  const auto addFlat = [](Vec3 position, Color color) {
+    SceneObject::Create("Tag").SetPosition(position).Add<FlatRenderer>().paint =
+        [=](DrawList& list) {
+          list.AddQuad(nullptr, {-2, -2, 4, 4}, {0, 0, 1, 1}, color);
+        };
+  };
+  // Each more to the right than the one behind it, so that on the left the nearer ones miss.
+  addFlat({-2, 0, 12}, kRed);
+  addFlat({0, 0, 9}, kBlue.WithAlpha(0.5f));
+  addFlat({1, 0, 6}, kGreen.WithAlpha(0.5f));
+  struct Case {
+    float x;
+    Color shown;
+  };
+  const auto expect = [&](std::initializer_list<Case> cases, int drawCalls) {
+    const Texture screen = Graphics::Capture();
+    for (const auto& [x, shown] : cases) {
+      const Vec3 point(x, 0, 12);
+      EXPECT_TRUE(Shows(screen.Sample(Vec2(camera->WorldToScreen(point)) / Screen::Size()), shown))
+          << "at " << x;
+    }
+    EXPECT_EQ(Graphics::Stats().drawCalls, drawCalls);
+  };
+  expect({{-3.3f, kRed}, {-2.3f, {0.5f, 0, 0.5f}}, {-1, {0.25f, 0.5f, 0.25f}}}, 1);
+
+  // A pane between two of them keeps its place in the order, and its own call.
+  auto pane = Material::Transparent(kWhite.WithAlpha(0.5f));
+  pane->shading = Material::Shading::Unlit;
+  AddBox({-1, 0, 10.5f}, pane, {0.8f, 4, 0.1f});
+  expect({{-2.3f, {0.5f, 0, 0.5f}}, {-1, {0.25f, 0.625f, 0.375f}}}, 3);
+}
+
 TEST_F(DrawingTest, APictureIsTakenOnlyWhenDrawnAndFramesItsSubject) {
   int builds = 0;
   const auto picture = PictureOf(

@@ -31,6 +31,24 @@ bool IsPlainSolid(const Renderer& renderer) {
   return true;
 }
 
+bool Joins(const DrawItem& earlier, const DrawItem& item) {
+  return earlier.flat && item.flat &&
+         earlier.material->GetTexture(Material::kMainTexture) ==
+             item.material->GetTexture(Material::kMainTexture);
+}
+
+/// Adds the triangles of a flat item, placed in the world. Flat items are unlit, so their normals
+/// do not count.
+void AppendInWorld(Mesh& mesh, const DrawItem& item) {
+  const Mat4& matrix = item.instances.front().matrix;
+  const auto first = static_cast<uint32_t>(mesh.vertices.size());
+  for (Vertex vertex : item.mesh->vertices) {
+    vertex.position = MultiplyPoint(matrix, vertex.position);
+    mesh.vertices.push_back(vertex);
+  }
+  for (uint32_t index : item.mesh->indices) mesh.indices.push_back(first + index);
+}
+
 }  // namespace
 
 bool DrawQueue::IsFar(Vec3 point, float distance) const {
@@ -93,7 +111,8 @@ Material& DrawQueue::AddStreamed(Mesh mesh, std::shared_ptr<Texture> texture, Dr
 }
 
 void DrawQueue::AddFlat(const DrawList& list, const Mat4& matrix) {
-  const DrawItem item{.instances = {{matrix}}, .distance = Distance(view.eye, Vec3(matrix[3]))};
+  const DrawItem item{
+      .instances = {{matrix}}, .distance = Distance(view.eye, Vec3(matrix[3])), .flat = true};
   for (const DrawList::Batch& batch : list.Batches()) {
     AddStreamed(batch.mesh, batch.texture, item).fogged = false;
   }
@@ -132,11 +151,33 @@ void DrawQueue::Close() {
     const bool solid = item.material->blend == Material::Blend::Opaque;
     return std::tuple(item.material->renderQueue, !solid, solid ? item.distance : -item.distance);
   });
+  JoinFlats();
   bones.clear();
   for (DrawItem& item : items) {
     item.firstBone = static_cast<int>(bones.size());
     bones.insert(bones.end(), item.bones.begin(), item.bones.end());
   }
+}
+
+void DrawQueue::JoinFlats() {
+  std::vector<DrawItem> joined;
+  Mesh* shared = nullptr;  // that of the last item kept, once another has joined it
+  for (DrawItem& item : items) {
+    if (joined.empty() || !Joins(joined.back(), item)) {
+      joined.push_back(std::move(item));
+      shared = nullptr;
+      continue;
+    }
+    DrawItem& run = joined.back();
+    if (!shared) {
+      shared = &ownMeshes.emplace_back();
+      AppendInWorld(*shared, run);
+      run.mesh = shared;
+      run.instances.clear();
+    }
+    AppendInWorld(*shared, item);
+  }
+  items = std::move(joined);
 }
 
 }  // namespace tarvik

@@ -33,6 +33,9 @@ struct DrawItem {
   bool mirrored = false;
   bool mergeable = false;  ///< may join an equal item, as further instances
   bool streamed = false;   ///< the mesh lasts for this pass only
+  /// Of a draw list: it shares one mesh with the flat items of the same texture that are drawn
+  /// right before and after it.
+  bool flat = false;
 
   int Copies() const { return std::max(static_cast<int>(instances.size()), 1); }
   int BonesOfEachCopy() const { return static_cast<int>(bones.size()) / Copies(); }
@@ -82,6 +85,9 @@ class DrawQueue {
   /// An unlit, two-sided item that keeps its mesh and material in this queue.
   Material& AddStreamed(Mesh mesh, std::shared_ptr<Texture> texture, DrawItem item);
   void AddSpecks(bool additive);
+  /// Puts each run of flat items of one texture, in drawing order, into one mesh in the world's
+  /// space: what is drawn, and what covers what, stay as they were.
+  void JoinFlats();
 
   std::vector<DrawItem> items;
   /// By mesh, part, material, mirroring and bones of each copy.
