@@ -124,6 +124,32 @@ TEST_F(DrawingTest, TheSunCastsShadowsAndLampsLightTheirCones) {
   EXPECT_GT(At(open).g, 0.2f);
 }
 
+TEST_F(DrawingTest, ThingsOfEveryShapeAndTurnCastTheirShadowsInOneCall) {
+  camera->Object().SetWorldPose({{0, 10, -5}, Euler(50, 0, 0)});
+  Environment::Current().ambientIntensity = 0;
+  AddBox({0, -0.5f, 0}, {}, {400, 1, 400});
+  AddLight(Light::Kind::Directional, kZero, {45, 90, 0});
+  // Each casts its shadow three metres along x from under it, as the sun stands at 45 degrees.
+  struct Case {
+    Vec3 position;
+    Vec3 size;
+    float turn;
+  };
+  const Case cases[] = {{{-3, 3, 4}, {2, 0.2f, 2}, 0},
+                        {{-1, 3, 9}, {1.5f, 0.3f, 1}, 45},
+                        {{-7, 3, 1}, {1, 0.2f, 3}, 90}};
+  for (const auto& [position, size, turn] : cases) {
+    AddBox(position, {}, size).Object().SetRotation(Euler(0, turn, 0));
+  }
+  for (const auto& [position, size, turn] : cases) {
+    SCOPED_TRACE(position.x);
+    EXPECT_LT(At({position.x + 3, 0, position.z}).g, 0.15f);
+    EXPECT_NEAR(At({position.x + 3, 0, position.z - 2}).g, 0.707f, 0.03f);
+  }
+  // One for the ground, one for each of the shapes, and one for all the shadows.
+  EXPECT_EQ(Graphics::Stats().drawCalls, 1 + std::ssize(cases) + 1);
+}
+
 TEST_F(DrawingTest, FogSwallowsFarThingsAndTheSkyFollowsTheSun) {
   camera->clear = Camera::Clear::Sky;
   Environment& environment = Environment::Current();

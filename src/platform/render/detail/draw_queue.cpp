@@ -31,14 +31,24 @@ bool IsPlainSolid(const Renderer& renderer) {
   return true;
 }
 
+/// Of a caster whose vertices take less work to place in the world at each frame than a draw call
+/// of its own.
+constexpr size_t kMostJoinedVertices = 8192;
+
+bool IsLoneCaster(const DrawItem& item) {
+  return item.part == DrawItem::kAllParts && item.instances.size() == 1 && item.bones.empty() &&
+         item.indices.empty() && !item.mirrored && !item.streamed &&
+         item.mesh->vertices.size() <= kMostJoinedVertices;
+}
+
 bool Joins(const DrawItem& earlier, const DrawItem& item) {
   return earlier.flat && item.flat &&
          earlier.material->GetTexture(Material::kMainTexture) ==
              item.material->GetTexture(Material::kMainTexture);
 }
 
-/// Adds the triangles of a flat item, placed in the world. Flat items are unlit, so their normals
-/// do not count.
+/// Adds the triangles of an item of one copy, placed in the world. Only flat items, which are
+/// unlit, and shadow casters come here, so normals do not count.
 void AppendInWorld(Mesh& mesh, const DrawItem& item) {
   const Mat4& matrix = item.instances.front().matrix;
   const auto first = static_cast<uint32_t>(mesh.vertices.size());
@@ -152,6 +162,7 @@ void DrawQueue::Close() {
     return std::tuple(item.material->renderQueue, !solid, solid ? item.distance : -item.distance);
   });
   JoinFlats();
+  if (forShadows) JoinCasters();
   bones.clear();
   for (DrawItem& item : items) {
     item.firstBone = static_cast<int>(bones.size());
@@ -178,6 +189,24 @@ void DrawQueue::JoinFlats() {
     AppendInWorld(*shared, item);
   }
   items = std::move(joined);
+}
+
+void DrawQueue::JoinCasters() {
+  std::vector<DrawItem> kept;
+  Mesh* shared = nullptr;
+  for (DrawItem& item : items) {
+    if (!IsLoneCaster(item)) {
+      kept.push_back(std::move(item));
+      continue;
+    }
+    if (!shared) {
+      shared = &ownMeshes.emplace_back();
+      kept.push_back(
+          {.mesh = shared, .part = item.part, .material = item.material, .streamed = true});
+    }
+    AppendInWorld(*shared, item);
+  }
+  items = std::move(kept);
 }
 
 }  // namespace tarvik

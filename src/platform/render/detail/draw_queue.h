@@ -88,6 +88,9 @@ class DrawQueue {
   /// Puts each run of flat items of one texture, in drawing order, into one mesh in the world's
   /// space: what is drawn, and what covers what, stay as they were.
   void JoinFlats();
+  /// Puts the shadow casters that are drawn as they stand, one copy of a small mesh, into one mesh
+  /// in the world's space: the order of shapes does not count in a map of depths.
+  void JoinCasters();
 
   std::vector<DrawItem> items;
   /// By mesh, part, material, mirroring and bones of each copy.
