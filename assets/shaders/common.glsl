@@ -4,7 +4,7 @@ precision highp float;
 precision highp int;
 
 const int kMaxLamps = 4;
-const int kMaxBones = 64;
+const int kBonesInRow = 256;
 
 layout(std140) uniform Pass {
   mat4 uViewProjection;
@@ -37,13 +37,19 @@ layout(location = 9) in vec4 aTint;
 
 uniform vec4 uSway;
 #ifdef SKINNED
-uniform vec4 uBoneRows[3 * kMaxBones];
+// The bones of all the pass's skinned copies, each in three texels that hold the rows of its
+// matrix from the mesh's space to the world. A row of the texture holds kBonesInRow of them.
+uniform highp sampler2D uBones;
+uniform vec4 uBoneRange;  // the first bone of the first copy; the bones of each copy
 #endif
 
 mat4x3 Placement() {
 #ifdef SKINNED
-  int row = 3 * clamp(aBone, 0, kMaxBones - 1);
-  return transpose(mat3x4(uBoneRows[row], uBoneRows[row + 1], uBoneRows[row + 2]));
+  int count = int(uBoneRange.y);
+  int bone = int(uBoneRange.x) + gl_InstanceID * count + clamp(aBone, 0, count - 1);
+  ivec2 place = ivec2(bone % kBonesInRow * 3, bone / kBonesInRow);
+  return transpose(mat3x4(texelFetch(uBones, place, 0), texelFetch(uBones, place + ivec2(1, 0), 0),
+                          texelFetch(uBones, place + ivec2(2, 0), 0)));
 #else
   return mat4x3(aMatrix);
 #endif

@@ -17,11 +17,11 @@ Bounds Extent(const DrawQueue& queue, Quat rotation) {
   Bounds extent;
   for (const DrawItem& item : queue.Items()) {
     for (const Vertex& vertex : item.mesh->vertices) {
-      if (!item.bones.empty()) {
-        extent.Include(toCamera * MultiplyPoint(item.bones.at(vertex.bone), vertex.position));
-      }
-      for (const MeshInstance& instance : item.instances) {
-        extent.Include(toCamera * MultiplyPoint(instance.matrix, vertex.position));
+      for (size_t copy = 0; copy < item.instances.size(); ++copy) {
+        const Mat4& placement = item.bones.empty()
+                                    ? item.instances[copy].matrix
+                                    : item.bones.at(copy * item.BonesOfEachCopy() + vertex.bone);
+        extent.Include(toCamera * MultiplyPoint(placement, vertex.position));
       }
     }
   }

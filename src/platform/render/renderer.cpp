@@ -99,7 +99,9 @@ void SkinnedRenderer::Submit(DrawQueue& queue) {
   const bool isFar = farMesh && queue.IsFar(Object().Position(), farDistance);
   if (isFar) drawnFar = farMesh(*this);
   DrawItem item = queue.ItemFor(*this, isFar && drawnFar ? *drawnFar : *mesh, WorldBounds());
+  item.instances = {{}};
   item.bones = BoneMatrices();
+  item.mergeable = true;
   queue.AddParts(*this, std::move(item));
 }
 

@@ -76,8 +76,9 @@ class MeshRenderer : public Renderer {
   void Submit(DrawQueue& queue) override;
 };
 
-/// Draws, in one call, a mesh whose vertices each follow one bone. The mesh is modelled in the
-/// space of this renderer's object, with the bones at rest.
+/// Draws a mesh whose vertices each follow one bone. The mesh is modelled in the space of this
+/// renderer's object, with the bones at rest. All that show one mesh with one material take one
+/// draw call together, each copy in its own pose.
 class SkinnedRenderer : public Renderer {
  public:
   static constexpr int kMaxBones = 64;

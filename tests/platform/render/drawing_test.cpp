@@ -124,6 +124,32 @@ TEST_F(DrawingTest, TheSunCastsShadowsAndLampsLightTheirCones) {
   EXPECT_GT(At(open).g, 0.2f);
 }
 
+TEST_F(DrawingTest, ThingsOfEveryShapeAndTurnCastTheirShadowsInOneCall) {
+  camera->Object().SetWorldPose({{0, 10, -5}, Euler(50, 0, 0)});
+  Environment::Current().ambientIntensity = 0;
+  AddBox({0, -0.5f, 0}, {}, {400, 1, 400});
+  AddLight(Light::Kind::Directional, kZero, {45, 90, 0});
+  // Each casts its shadow three metres along x from under it, as the sun stands at 45 degrees.
+  struct Case {
+    Vec3 position;
+    Vec3 size;
+    float turn;
+  };
+  const Case cases[] = {{{-3, 3, 4}, {2, 0.2f, 2}, 0},
+                        {{-1, 3, 9}, {1.5f, 0.3f, 1}, 45},
+                        {{-7, 3, 1}, {1, 0.2f, 3}, 90}};
+  for (const auto& [position, size, turn] : cases) {
+    AddBox(position, {}, size).Object().SetRotation(Euler(0, turn, 0));
+  }
+  for (const auto& [position, size, turn] : cases) {
+    SCOPED_TRACE(position.x);
+    EXPECT_LT(At({position.x + 3, 0, position.z}).g, 0.15f);
+    EXPECT_NEAR(At({position.x + 3, 0, position.z - 2}).g, 0.707f, 0.03f);
+  }
+  // One for the ground, one for each of the shapes, and one for all the shadows.
+  EXPECT_EQ(Graphics::Stats().drawCalls, 1 + std::ssize(cases) + 1);
+}
+
 TEST_F(DrawingTest, FogSwallowsFarThingsAndTheSkyFollowsTheSun) {
   camera->clear = Camera::Clear::Sky;
   Environment& environment = Environment::Current();
@@ -235,6 +261,53 @@ TEST_F(DrawingTest, ASkinFollowsItsBonesOnTheScreenAndWhenBaked) {
   EXPECT_TRUE(Near(baked.LocalBounds().max, {1.5f, 1.5f, 0.5f}));
 }
 
+TEST_F(DrawingTest, SkinsOfOneMeshAndMaterialShareACallEachInItsOwnPose) {
+  // Enough bones that the copies' bones run past a row of the texture that carries them.
+  constexpr int kArm = SkinnedRenderer::kMaxBones - 1;
+  MeshBuilder builder;
+  builder.Box(kZero, kOne);
+  builder.Bone(kArm).Box({2, 0, 0}, kOne);
+  const std::shared_ptr<Mesh> mesh = builder.Build();
+  const auto red = Material::Unlit(kRed);
+  const auto addSkin = [&](Vec3 position, float armAngle, std::shared_ptr<Material> material) {
+    SceneObject& body = SceneObject::Create("Body").SetPosition(position);
+    SceneObject& arm = body.AddChild("Arm", {1, 0, 0});
+    auto& skin = body.Add<SkinnedRenderer>(mesh, std::move(material));
+    std::vector<Ref<SceneObject>> bones(SkinnedRenderer::kMaxBones, body);
+    bones[kArm] = arm;
+    skin.SetBones(bones);
+    arm.SetLocalRotation(Euler(0, 0, armAngle));
+  };
+  struct Case {
+    Vec3 position;
+    float armAngle;
+  };
+  const Case cases[] = {{{-7, 3, 20}, 90},
+                        {{-2, 3, 20}, 0},
+                        {{3, 3, 20}, -90},
+                        {{-7, -3, 20}, 0},
+                        {{-2, -3, 20}, 90}};
+  for (const auto& [position, armAngle] : cases) addSkin(position, armAngle, red);
+  addSkin({3, -3, 20}, -90, Material::Unlit(kGreen));
+
+  const Texture screen = Graphics::Capture();
+  const auto at = [&](Vec3 point) {
+    return screen.Sample(Vec2(camera->WorldToScreen(point)) / Screen::Size());
+  };
+  for (const auto& [position, armAngle] : cases) {
+    SCOPED_TRACE(armAngle);
+    const Vec3 hand = Euler(0, 0, armAngle) * kRight;
+    EXPECT_TRUE(Shows(at(position), kRed));
+    EXPECT_TRUE(Shows(at(position + kRight + hand), kRed));
+    if (armAngle != 0) {
+      EXPECT_TRUE(Shows(at(position + 2.f * kRight), kBlack));
+    }
+  }
+  EXPECT_TRUE(Shows(at({3, -3, 20}), kGreen));
+  EXPECT_TRUE(Shows(at({5, -3, 20}), kBlack));
+  EXPECT_EQ(Graphics::Stats().drawCalls, 2);
+}
+
 TEST_F(DrawingTest, TheOverlayClipsKeepsItsOrderAndShowsChangedAndDrawnTextures) {
   auto painted = std::make_shared<Texture>(2, 2, kBlue);
   painted->filter = Texture::Filter::Nearest;
@@ -261,6 +334,39 @@ TEST_F(DrawingTest, TheOverlayClipsKeepsItsOrderAndShowsChangedAndDrawnTextures)
   for (const auto& [x, y, color] : cases)
     EXPECT_TRUE(Shows(screen.Pixel(x, y), color)) << x << "," << y;
   EXPECT_EQ(Graphics::Stats().drawCalls, 4);
+}
+
+TEST_F(DrawingTest, FlatThingsInTheWorldNextInDrawingOrderShareACallAndStillCoverInOrder) {
+  const auto addFlat = [](Vec3 position, Color color) {
+    SceneObject::Create("Tag").SetPosition(position).Add<FlatRenderer>().paint =
+        [=](DrawList& list) {
+          list.AddQuad(nullptr, {-2, -2, 4, 4}, {0, 0, 1, 1}, color);
+        };
+  };
+  // Each more to the right than the one behind it, so that on the left the nearer ones miss.
+  addFlat({-2, 0, 12}, kRed);
+  addFlat({0, 0, 9}, kBlue.WithAlpha(0.5f));
+  addFlat({1, 0, 6}, kGreen.WithAlpha(0.5f));
+  struct Case {
+    float x;
+    Color shown;
+  };
+  const auto expect = [&](std::initializer_list<Case> cases, int drawCalls) {
+    const Texture screen = Graphics::Capture();
+    for (const auto& [x, shown] : cases) {
+      const Vec3 point(x, 0, 12);
+      EXPECT_TRUE(Shows(screen.Sample(Vec2(camera->WorldToScreen(point)) / Screen::Size()), shown))
+          << "at " << x;
+    }
+    EXPECT_EQ(Graphics::Stats().drawCalls, drawCalls);
+  };
+  expect({{-3.3f, kRed}, {-2.3f, {0.5f, 0, 0.5f}}, {-1, {0.25f, 0.5f, 0.25f}}}, 1);
+
+  // A pane between two of them keeps its place in the order, and its own call.
+  auto pane = Material::Transparent(kWhite.WithAlpha(0.5f));
+  pane->shading = Material::Shading::Unlit;
+  AddBox({-1, 0, 10.5f}, pane, {0.8f, 4, 0.1f});
+  expect({{-2.3f, {0.5f, 0, 0.5f}}, {-1, {0.25f, 0.625f, 0.375f}}}, 3);
 }
 
 TEST_F(DrawingTest, APictureIsTakenOnlyWhenDrawnAndFramesItsSubject) {

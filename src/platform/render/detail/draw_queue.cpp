@@ -31,6 +31,34 @@ bool IsPlainSolid(const Renderer& renderer) {
   return true;
 }
 
+/// Of a caster whose vertices take less work to place in the world at each frame than a draw call
+/// of its own.
+constexpr size_t kMostJoinedVertices = 8192;
+
+bool IsLoneCaster(const DrawItem& item) {
+  return item.part == DrawItem::kAllParts && item.instances.size() == 1 && item.bones.empty() &&
+         item.indices.empty() && !item.mirrored && !item.streamed &&
+         item.mesh->vertices.size() <= kMostJoinedVertices;
+}
+
+bool Joins(const DrawItem& earlier, const DrawItem& item) {
+  return earlier.flat && item.flat &&
+         earlier.material->GetTexture(Material::kMainTexture) ==
+             item.material->GetTexture(Material::kMainTexture);
+}
+
+/// Adds the triangles of an item of one copy, placed in the world. Only flat items, which are
+/// unlit, and shadow casters come here, so normals do not count.
+void AppendInWorld(Mesh& mesh, const DrawItem& item) {
+  const Mat4& matrix = item.instances.front().matrix;
+  const auto first = static_cast<uint32_t>(mesh.vertices.size());
+  for (Vertex vertex : item.mesh->vertices) {
+    vertex.position = MultiplyPoint(matrix, vertex.position);
+    mesh.vertices.push_back(vertex);
+  }
+  for (uint32_t index : item.mesh->indices) mesh.indices.push_back(first + index);
+}
+
 }  // namespace
 
 bool DrawQueue::IsFar(Vec3 point, float distance) const {
@@ -63,11 +91,12 @@ void DrawQueue::AddParts(const Renderer& renderer, DrawItem item) {
 
 void DrawQueue::Add(DrawItem item) {
   if (item.mergeable && item.material->blend != Material::Blend::Transparent) {
-    const auto [entry, isNew] =
-        mergeable.try_emplace({item.mesh, item.part, item.material, item.mirrored}, items.size());
+    const auto [entry, isNew] = mergeable.try_emplace(
+        {item.mesh, item.part, item.material, item.mirrored, item.BonesOfEachCopy()}, items.size());
     if (!isNew) {
       DrawItem& first = items[entry->second];
       first.instances.insert(first.instances.end(), item.instances.begin(), item.instances.end());
+      first.bones.insert(first.bones.end(), item.bones.begin(), item.bones.end());
       first.distance = std::min(first.distance, item.distance);
       first.shadowed |= item.shadowed;
       first.lamplit |= item.lamplit;
@@ -92,7 +121,8 @@ Material& DrawQueue::AddStreamed(Mesh mesh, std::shared_ptr<Texture> texture, Dr
 }
 
 void DrawQueue::AddFlat(const DrawList& list, const Mat4& matrix) {
-  const DrawItem item{.instances = {{matrix}}, .distance = Distance(view.eye, Vec3(matrix[3]))};
+  const DrawItem item{
+      .instances = {{matrix}}, .distance = Distance(view.eye, Vec3(matrix[3])), .flat = true};
   for (const DrawList::Batch& batch : list.Batches()) {
     AddStreamed(batch.mesh, batch.texture, item).fogged = false;
   }
@@ -131,6 +161,52 @@ void DrawQueue::Close() {
     const bool solid = item.material->blend == Material::Blend::Opaque;
     return std::tuple(item.material->renderQueue, !solid, solid ? item.distance : -item.distance);
   });
+  JoinFlats();
+  if (forShadows) JoinCasters();
+  bones.clear();
+  for (DrawItem& item : items) {
+    item.firstBone = static_cast<int>(bones.size());
+    bones.insert(bones.end(), item.bones.begin(), item.bones.end());
+  }
+}
+
+void DrawQueue::JoinFlats() {
+  std::vector<DrawItem> joined;
+  Mesh* shared = nullptr;  // that of the last item kept, once another has joined it
+  for (DrawItem& item : items) {
+    if (joined.empty() || !Joins(joined.back(), item)) {
+      joined.push_back(std::move(item));
+      shared = nullptr;
+      continue;
+    }
+    DrawItem& run = joined.back();
+    if (!shared) {
+      shared = &ownMeshes.emplace_back();
+      AppendInWorld(*shared, run);
+      run.mesh = shared;
+      run.instances.clear();
+    }
+    AppendInWorld(*shared, item);
+  }
+  items = std::move(joined);
+}
+
+void DrawQueue::JoinCasters() {
+  std::vector<DrawItem> kept;
+  Mesh* shared = nullptr;
+  for (DrawItem& item : items) {
+    if (!IsLoneCaster(item)) {
+      kept.push_back(std::move(item));
+      continue;
+    }
+    if (!shared) {
+      shared = &ownMeshes.emplace_back();
+      kept.push_back(
+          {.mesh = shared, .part = item.part, .material = item.material, .streamed = true});
+    }
+    AppendInWorld(*shared, item);
+  }
+  items = std::move(kept);
 }
 
 }  // namespace tarvik

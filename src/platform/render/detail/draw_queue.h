@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <tuple>
@@ -19,8 +20,12 @@ struct DrawItem {
   const Mesh* mesh = nullptr;
   int part = 0;
   const Material* material = nullptr;
-  std::vector<MeshInstance> instances;  ///< none for a mesh that is in the world's space already
+  /// None for a mesh that is in the world's space already. A skinned item has one for each copy,
+  /// which gives its tint alone.
+  std::vector<MeshInstance> instances;
+  /// Of a skinned item: the bones of each copy in turn, from the mesh's space to the world.
   std::vector<Mat4> bones;
+  int firstBone = 0;  ///< where its bones begin in the queue's `Bones()`, once it is closed
   std::vector<uint32_t> indices;  ///< when there are any, they replace the mesh's
   float distance = 0;             ///< metres from the eye
   bool shadowed = false;
@@ -28,6 +33,12 @@ struct DrawItem {
   bool mirrored = false;
   bool mergeable = false;  ///< may join an equal item, as further instances
   bool streamed = false;   ///< the mesh lasts for this pass only
+  /// Of a draw list: it shares one mesh with the flat items of the same texture that are drawn
+  /// right before and after it.
+  bool flat = false;
+
+  int Copies() const { return std::max(static_cast<int>(instances.size()), 1); }
+  int BonesOfEachCopy() const { return static_cast<int>(bones.size()) / Copies(); }
 };
 
 /// One particle.
@@ -66,16 +77,26 @@ class DrawQueue {
   /// see-through ones from back to front.
   void Close();
   const std::vector<DrawItem>& Items() const { return items; }
+  /// Those of all the skinned items in drawing order, once it is closed.
+  const std::vector<Mat4>& Bones() const { return bones; }
 
  private:
   void Add(DrawItem item);
   /// An unlit, two-sided item that keeps its mesh and material in this queue.
   Material& AddStreamed(Mesh mesh, std::shared_ptr<Texture> texture, DrawItem item);
   void AddSpecks(bool additive);
+  /// Puts each run of flat items of one texture, in drawing order, into one mesh in the world's
+  /// space: what is drawn, and what covers what, stay as they were.
+  void JoinFlats();
+  /// Puts the shadow casters that are drawn as they stand, one copy of a small mesh, into one mesh
+  /// in the world's space: the order of shapes does not count in a map of depths.
+  void JoinCasters();
 
   std::vector<DrawItem> items;
-  std::map<std::tuple<const Mesh*, int, const Material*, bool>, size_t> mergeable;
+  /// By mesh, part, material, mirroring and bones of each copy.
+  std::map<std::tuple<const Mesh*, int, const Material*, bool, int>, size_t> mergeable;
   std::vector<Speck> specks[2];
+  std::vector<Mat4> bones;
   std::deque<Mesh> ownMeshes;
   std::deque<Material> ownMaterials;
 };

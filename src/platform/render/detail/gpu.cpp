@@ -1,6 +1,8 @@
 #include "platform/render/detail/gpu.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <glm/matrix.hpp>
 #include <utility>
 
 #include "platform/core/application.h"
@@ -19,6 +21,9 @@ enum Attribute : GLuint {
   kFirstOfInstance,  ///< the four columns of the matrix, then the tint
   kAttributeCount = kFirstOfInstance + sizeof(MeshInstance) / sizeof(Vec4)
 };
+
+/// As in common.glsl.
+constexpr size_t kBonesInRow = 256;
 
 const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
@@ -74,6 +79,10 @@ Gpu::Gpu() {
   glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, Shadow::kMapSize, Shadow::kMapSize);
   SetSampling(Texture::Filter::Smooth, Texture::Wrap::Clamp);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glActiveTexture(GL_TEXTURE0 + Shader::kBonesUnit);
+  glBindTexture(GL_TEXTURE_2D, boneTexture);
+  // Floats cannot be filtered, and a texture that asks for it cannot be read.
+  SetSampling(Texture::Filter::Nearest, Texture::Wrap::Clamp);
   glActiveTexture(GL_TEXTURE0 + Shader::kMainTextureUnit);
   glBindFramebuffer(GL_FRAMEBUFFER, shadowTarget);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap, 0);
@@ -95,6 +104,20 @@ void Gpu::Fill(Texture& texture) {
 }
 
 void Gpu::BindMainTexture(Texture& texture) { Upload(texture); }
+
+void Gpu::SendBones(std::span<const Mat4> bones) {
+  if (bones.empty()) return;
+  const size_t rows = (bones.size() + kBonesInRow - 1) / kBonesInRow;
+  std::vector<Vec4> texels(rows * kBonesInRow * 3);
+  for (size_t bone = 0; bone < bones.size(); ++bone) {
+    const Mat4 turned = glm::transpose(bones[bone]);
+    std::copy_n(&turned[0], 3, &texels[bone * 3]);
+  }
+  glActiveTexture(GL_TEXTURE0 + Shader::kBonesUnit);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, kBonesInRow * 3, static_cast<GLsizei>(rows), 0,
+               GL_RGBA, GL_FLOAT, texels.data());
+  glActiveTexture(GL_TEXTURE0 + Shader::kMainTextureUnit);
+}
 
 GpuTexture& Gpu::Upload(Texture& texture) {
   const bool isNew = !texture.uploaded || !texture.uploaded->pixels.IsCurrent();

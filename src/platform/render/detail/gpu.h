@@ -39,6 +39,9 @@ class Gpu {
   /// Runs the texture's put-off fill. That may itself draw, so it comes before a pass begins.
   static void Fill(Texture& texture);
   void BindMainTexture(Texture& texture);
+  /// The bones of a whole pass, before it begins: a rasteriser that draws all of a pass at its end
+  /// would otherwise have to finish each draw before the next could change them.
+  void SendBones(std::span<const Mat4> bones);
 
   /// Gives the target's size in pixels.
   Vec2 BindTarget(Texture* target);
@@ -59,6 +62,7 @@ class Gpu {
   GlBuffer instanceStream;
   GpuMesh stream;
   GlTexture shadowMap;
+  GlTexture boneTexture;
   GlFramebuffer shadowTarget;
   std::optional<Texture> offScreen;
 };

@@ -82,12 +82,8 @@ Shader& UsePlacing(Gpu& gpu, const DrawItem& item, const char* name, const std::
       gpu.Use(name, defines + Define("SKINNED", !item.bones.empty()) + Define("SWAYS", sway != 0));
   shader.Set("uSway", Vec4(sway));
   if (!item.bones.empty()) {
-    std::vector<Vec4> rows;
-    for (const Mat4& bone : item.bones) {
-      const Mat4 turned = glm::transpose(bone);
-      rows.insert(rows.end(), {turned[0], turned[1], turned[2]});
-    }
-    shader.Set("uBoneRows", rows);
+    shader.Set("uBoneRange", {static_cast<float>(item.firstBone),
+                              static_cast<float>(item.BonesOfEachCopy()), 0, 0});
   }
   Switch(GL_CULL_FACE, !item.material->twoSided);
   glCullFace(item.mirrored ? GL_FRONT : GL_BACK);
@@ -126,6 +122,7 @@ void DrawPass(DrawQueue& queue, const PassSetup& setup) {
   for (const DrawItem& item : items) {
     if (const auto texture = item.material->GetTexture(Material::kMainTexture)) Gpu::Fill(*texture);
   }
+  gpu.SendBones(queue.Bones());
   Begin(gpu.BindTarget(setup.target), setup);
   SendPassBlock(gpu, queue);
 
@@ -148,6 +145,7 @@ void DrawPass(DrawQueue& queue, const PassSetup& setup) {
 void DrawShadowPass(DrawQueue& casters) {
   Gpu& gpu = Gpu::Current();
   casters.Close();
+  gpu.SendBones(casters.Bones());
   gpu.BindShadowTarget();
   Begin(Vec2(Shadow::kMapSize), {});
   SendPassBlock(gpu, casters);

@@ -43,6 +43,7 @@ Shader::Shader(const std::string& name, const std::string& defines) {
   Use();
   glUniform1i(glGetUniformLocation(program, "uMainTexture"), kMainTextureUnit);
   glUniform1i(glGetUniformLocation(program, "uShadowMap"), kShadowUnit);
+  glUniform1i(glGetUniformLocation(program, "uBones"), kBonesUnit);
 }
 
 void Shader::Set(const char* uniform, std::span<const Vec4> values) {

@@ -16,6 +16,7 @@ class Shader {
  public:
   static constexpr int kMainTextureUnit = 0;
   static constexpr int kShadowUnit = 1;
+  static constexpr int kBonesUnit = 2;
 
   /// `defines` are lines of the form `#define NAME`. Throws a `FatalError` that names the file.
   Shader(const std::string& name, const std::string& defines);
