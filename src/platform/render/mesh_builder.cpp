@@ -265,6 +265,9 @@ Faces MeshBuilder::Cone(Vec3 from, Vec3 to, float fromRadius, float toRadius, in
 
 Faces MeshBuilder::Tube(const std::vector<Vec3>& path, float fromRadius, float toRadius,
                         int sides) {
+  // A bent rod spans a wide box, and is still as thin as it is across.
+  const float scale = std::cbrt(std::abs(glm::determinant(glm::mat3(transform))));
+  if (2 * std::max(fromRadius, toRadius) * scale < smallest) return {*this, polygons.size()};
   std::vector<Section> sections;
   for (Vec3 point : path) {
     const float along = InverseLerp(0, path.size() - 1, sections.size());

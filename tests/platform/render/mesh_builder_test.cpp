@@ -94,6 +94,10 @@ TEST(MeshBuilder, AFarLookTakesFewerSidesSharpEdgesAndLeavesOutWhatIsTooSmall) {
     mesh.Cylinder(kZero, kUp * 2.f, 0.3f, 12);
     mesh.Beam(kZero, kForward * 3.f, {0.05f, 0.05f});  // a rod
     mesh.Box(kUp * 3.f, Vec3(0.06f));                  // a knob
+    // A hoop, wide across and yet as thin as a rod; scaled up, it is thick enough to stay.
+    const std::vector<Vec3> hoop{{-1, 0, 0}, {-0.7f, 1, 0}, {0.7f, 1, 0}, {1, 0, 0}};
+    mesh.Tube(hoop, 0.02f, 0.02f, 4);
+    mesh.At(Compose(kUp * 0.5f, kIdentity, Vec3(0.2f)), [&] { mesh.Tube(hoop, 0.3f, 0.3f, 8); });
   };
   const auto near = MeshOf(solids);
   const auto far = MeshOf([&](MeshBuilder& mesh) {
@@ -101,8 +105,9 @@ TEST(MeshBuilder, AFarLookTakesFewerSidesSharpEdgesAndLeavesOutWhatIsTooSmall) {
     mesh.smallest = 0.1f;
     solids(mesh);
   });
-  // A sharp box, and a cylinder of 6 sides in 2 * 6 + 2 * 4 triangles.
-  EXPECT_EQ(far->TriangleCount(), 12 + 20);
+  // A sharp box, a cylinder of 6 sides in 2 * 6 + 2 * 4 triangles and a bent tube of 4 sides in
+  // 3 * 4 * 2 + 2 * 2.
+  EXPECT_EQ(far->TriangleCount(), 12 + 20 + 28);
   EXPECT_LT(far->TriangleCount(), near->TriangleCount() / 3);
   EXPECT_TRUE(IsClosed(*far));
   EXPECT_TRUE(Near(far->LocalBounds().max, {0.5f, 2, 1}, 0.01f));

@@ -81,7 +81,11 @@ CustomizationGroup& AddDyes(Renderer& skin, int part, std::span<const Wardrobe::
   auto& group = skin.Object().Add<MaterialCustomiztionGroup>();
   group.linkedRenderer = skin;
   group.materialIndex = part;
-  for (const Wardrobe::Dye& dye : dyes) group.materials.push_back(Material::Lit(dye.color));
+  // Hunters in one dye share its material, and so a draw call.
+  for (const Wardrobe::Dye& dye : dyes) {
+    const std::string name = Format("Dye {0} {1} {2}", dye.color.r, dye.color.g, dye.color.b);
+    group.materials.push_back(Cached<Material>(name, [&] { return Material::Lit(dye.color); }));
+  }
   return group;
 }
 

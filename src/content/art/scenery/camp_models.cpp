@@ -4,6 +4,7 @@
 
 #include "content/art/art_cache.h"
 #include "hunt/environment/day_time_cycle.h"
+#include "platform/core/format.h"
 #include "platform/physics/collider.h"
 
 namespace tarvik::CampModels {
@@ -214,7 +215,9 @@ void LooseCrate(SceneObject& object) {
 }
 
 void Tent(SceneObject& object, Color cloth) {
-  Show(object, [=](MeshBuilder& mesh) {
+  // Tents of one cloth share their mesh, and so a draw call.
+  const std::string model = Format("Tent {0} {1} {2}", cloth.r, cloth.g, cloth.b);
+  object.Add<MeshRenderer>(CachedMesh(model, [=](MeshBuilder& mesh) {
     for (int panel = 0; panel < 5; ++panel) {
       mesh.Paint(cloth.Shaded(panel % 2 ? 0.86f : 0.97f))
           .TaperedBox({0, 0.85f, (panel - 2) * 0.64f}, {3, 2, 0.64f}, {0.06f, 0.64f});
@@ -227,7 +230,7 @@ void Tent(SceneObject& object, Color cloth) {
       mesh.Paint(kLog).Cylinder({0, -0.1f, 1.66f}, {0, 2.1f, 1.66f}, 0.035f, 4);
       mesh.Paint(kBone).Cylinder({0, 1.95f, 1.66f}, {0.7f, -0.1f, 2.9f}, 0.012f, 3);
     });
-  });
+  }));
   Block(object, {2.2f, 1.5f, 3.2f});
 }
 
