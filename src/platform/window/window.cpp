@@ -49,8 +49,9 @@ void StartVideo() {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
-  // Through EGL, as on a phone and as off screen.
-  SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+  // On a desktop the OpenGL ES context comes through the desktop's own GL, as through EGL on a
+  // phone. Drawn in software, a frame then reaches the display through shared memory, where EGL
+  // sends its 3.7 MB at 1280x720 down the display's socket, for some 4 ms a frame.
   Require(SDL_Init(SDL_INIT_VIDEO) == 0, "find a display");
 
   const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -70,6 +71,9 @@ SDL_Window* OpenWindow(const char* title, bool fullscreen) {
   for (auto colour : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
     SDL_GL_SetAttribute(colour, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  // Nothing uses the stencil, but without one the desktop's GL picks its deepest depth buffer, and
+  // the picture would differ from the 24 bits of a phone and of drawing off screen.
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   int width = Screen::Width(), height = Screen::Height();
   SDL_DisplayMode desktop;
