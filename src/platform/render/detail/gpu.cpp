@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <glm/matrix.hpp>
+#include <string_view>
 #include <utility>
 
 #include "platform/core/application.h"
@@ -80,12 +81,16 @@ Gpu::Gpu() {
   SetSampling(Texture::Filter::Smooth, Texture::Wrap::Clamp);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
   glActiveTexture(GL_TEXTURE0 + Shader::kBonesUnit);
-  glBindTexture(GL_TEXTURE_2D, boneTexture);
-  // Floats cannot be filtered, and a texture that asks for it cannot be read.
-  SetSampling(Texture::Filter::Nearest, Texture::Wrap::Clamp);
+  for (const GlTexture& bones : boneTextures) {
+    glBindTexture(GL_TEXTURE_2D, bones);
+    // Floats cannot be filtered, and a texture that asks for it cannot be read.
+    SetSampling(Texture::Filter::Nearest, Texture::Wrap::Clamp);
+  }
   glActiveTexture(GL_TEXTURE0 + Shader::kMainTextureUnit);
   glBindFramebuffer(GL_FRAMEBUFFER, shadowTarget);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap, 0);
+  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  drawsOnProcessor = renderer && std::string_view(renderer).starts_with("llvmpipe");
 }
 
 Shader& Gpu::Use(const std::string& shader, const std::string& defines) {
@@ -114,6 +119,7 @@ void Gpu::SendBones(std::span<const Mat4> bones) {
     std::copy_n(&turned[0], 3, &texels[bone * 3]);
   }
   glActiveTexture(GL_TEXTURE0 + Shader::kBonesUnit);
+  glBindTexture(GL_TEXTURE_2D, boneTextures[boneTurn ^= 1]);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, kBonesInRow * 3, static_cast<GLsizei>(rows), 0,
                GL_RGBA, GL_FLOAT, texels.data());
   glActiveTexture(GL_TEXTURE0 + Shader::kMainTextureUnit);

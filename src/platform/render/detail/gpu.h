@@ -48,6 +48,12 @@ class Gpu {
   void BindShadowTarget();
   void Draw(const DrawItem& item);
   void Finish() { glFinish(); }
+  /// Lets a rasteriser that draws on the processor start on what it has been given, while the rest
+  /// is still being sent; it would otherwise wait for the end of the pass. A tiling graphics card
+  /// would split its pass there, so only the first is told.
+  void HandOver() {
+    if (drawsOnProcessor) glFlush();
+  }
   /// The screen comes out opaque.
   Texture Read(Texture* target);
 
@@ -62,7 +68,11 @@ class Gpu {
   GlBuffer instanceStream;
   GpuMesh stream;
   GlTexture shadowMap;
-  GlTexture boneTexture;
+  /// The shadows' pass and the camera's take turns, so that neither waits for the other's drawing
+  /// to end before its bones are sent.
+  GlTexture boneTextures[2];
+  int boneTurn = 0;
+  bool drawsOnProcessor = false;
   GlFramebuffer shadowTarget;
   std::optional<Texture> offScreen;
 };

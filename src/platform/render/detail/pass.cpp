@@ -11,6 +11,9 @@ namespace tarvik {
 namespace {
 
 using Blend = Material::Blend;
+
+/// Solid items, after which a rasteriser on the processor is handed what it has so far.
+constexpr int kHandOverEvery = 16;
 using Shading = Material::Shading;
 
 /// The `Pass` block of common.glsl, which explains its fields.
@@ -132,7 +135,9 @@ void DrawPass(DrawQueue& queue, const PassSetup& setup) {
                                  item->material->renderQueue < Material::kTransparentQueue);
        ++item) {
     DrawSurface(gpu, *item, queue.lighting);
+    if ((item - items.begin()) % kHandOverEvery == kHandOverEvery - 1) gpu.HandOver();
   }
+  gpu.HandOver();
   if (setup.sky) {
     SetBlend(Blend::Opaque);
     glDepthMask(GL_FALSE);
@@ -154,6 +159,7 @@ void DrawShadowPass(DrawQueue& casters) {
     UsePlacing(gpu, item, "shadow", {});
     gpu.Draw(item);
   }
+  gpu.HandOver();
 }
 
 }  // namespace tarvik
