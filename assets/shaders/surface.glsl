@@ -78,6 +78,8 @@ vec3 Lamplight() {
   for (int i = 0; i < int(uToSun.w); ++i) {
     vec3 way = (uLampPlaces[i].xyz - vWorld) * uLampPlaces[i].w;
     float squared = max(dot(way, way), 1e-8);
+    // Most of what a lamp reaches lies beyond its range, where it has nothing to add.
+    if (squared >= 1.0) continue;
     way *= inversesqrt(squared);
     float cone = clamp((-dot(way, uLampCones[i].xyz) - uLampCones[i].w) * uLampLights[i].w, 0.0, 1.0);
     float near = max(1.0 - squared, 0.0);
