@@ -13,7 +13,9 @@
 namespace tarvik::detail {
 namespace {
 
-constexpr float kBoxLead = 1;  // of half a moving body's box, that the box reaches ahead of it
+/// How far a moving body's box in the broad phase reaches ahead of it, in halves of the way that it
+/// went since the box was last filed.
+constexpr float kBoxLead = 1;
 
 btDefaultCollisionConstructionInfo SmallPools() {
   btDefaultCollisionConstructionInfo info;
