@@ -22,9 +22,21 @@ float DepthAt(const Land& land, int x, int z) {
   return Land::kWaterLevel - land.Ground()->Height(x, z);
 }
 
-/// A sheet over the wet cells alone, pale and clear in the shallows.
+/// A sheet over the wet cells alone, pale and clear in the shallows. Cells share their corners.
 std::shared_ptr<Mesh> SurfaceOf(const Land& land) {
   auto sheet = std::make_shared<Mesh>();
+  constexpr int kPointsAcross = Land::kCells + 1;
+  constexpr uint32_t kNone = ~0u;
+  std::vector<uint32_t> vertexAt(kPointsAcross * kPointsAcross, kNone);
+  const auto vertexOf = [&](glm::ivec2 point) {
+    uint32_t& vertex = vertexAt[point.y * kPointsAcross + point.x];
+    if (vertex != kNone) return vertex;
+    vertex = sheet->vertices.size();
+    const float deepness = InverseLerp(-0.3f, 2.6f, DepthAt(land, point.x, point.y));
+    sheet->vertices.push_back({Vec3(point.x, 0, point.y) * Land::kCellSize, kUp,
+                               Lerp(Color{1, 1, 1, 0.5f}, Color{0.7f, 0.8f, 0.9f, 1}, deepness)});
+    return vertex;
+  };
   constexpr glm::ivec2 kCorners[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
   for (int z = 0; z < Land::kCells; ++z) {
     for (int x = 0; x < Land::kCells; ++x) {
@@ -32,14 +44,8 @@ std::shared_ptr<Mesh> SurfaceOf(const Land& land) {
             return DepthAt(land, x + corner.x, z + corner.y) > 0;
           }))
         continue;
-      const uint32_t first = sheet->vertices.size();
-      for (const glm::ivec2& corner : kCorners) {
-        const float deepness = InverseLerp(-0.3f, 2.6f, DepthAt(land, x + corner.x, z + corner.y));
-        sheet->vertices.push_back(
-            {Vec3(x + corner.x, 0, z + corner.y) * Land::kCellSize, kUp,
-             Lerp(Color{1, 1, 1, 0.5f}, Color{0.7f, 0.8f, 0.9f, 1}, deepness)});
-      }
-      for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) sheet->indices.push_back(first + corner);
+      for (const int corner : {0, 1, 2, 0, 2, 3})
+        sheet->indices.push_back(vertexOf(glm::ivec2(x, z) + kCorners[corner]));
     }
   }
   return sheet;
