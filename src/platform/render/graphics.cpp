@@ -1,5 +1,7 @@
 #include "platform/render/graphics.h"
 
+#include <utility>
+
 #include "platform/render/detail/context.h"
 #include "platform/render/detail/frame.h"
 #include "platform/render/detail/gpu.h"
@@ -7,9 +9,9 @@
 
 namespace tarvik::Graphics {
 
-void AttachWindow() { Context::SetWindowed(true); }
+void AttachWindow(std::function<void()> present) { Context::SetWindow(std::move(present)); }
 
-void DetachWindow() { Context::SetWindowed(false); }
+void DetachWindow() { Context::SetWindow({}); }
 
 Event<DrawList&>& OnOverlay() { return Stage::Current().onOverlay; }
 

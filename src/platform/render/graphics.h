@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/core/event.h"
@@ -19,8 +20,9 @@ struct DrawStats {
 /// a picture of the screen's size, on a context that is made when it is first needed.
 namespace Graphics {
 
-/// The window has made its OpenGL ES 3.0 context current, with a depth buffer.
-void AttachWindow();
+/// The window has made its OpenGL ES 3.0 context current, with a depth buffer. Drawing calls
+/// `present` to show a frame that it has drawn on it.
+void AttachWindow(std::function<void()> present);
 /// That context is about to go.
 void DetachWindow();
 

@@ -133,7 +133,7 @@ Window::Window(const char* title, bool fullscreen) : handles(std::make_unique<Ha
   Require(handles->context, "start OpenGL ES 3.0");
   KeepDriverForLeakCheck();
   SDL_GL_SetSwapInterval(1);
-  Graphics::AttachWindow();
+  Graphics::AttachWindow([window = handles->window] { SDL_GL_SwapWindow(window); });
   Links::SetOpener(&OpenInSystem);
 }
 
@@ -150,7 +150,6 @@ void Window::Run(Engine& engine) {
 
     // A hidden game goes on, or it would lose its place in an online room.
     engine.RunFrame(std::min(seconds, kLongestFrame), !events.IsHidden());
-    if (!events.IsHidden()) SDL_GL_SwapWindow(handles->window);
     ApplyInputWishes();
 
     due = std::max(due + kShortestFrame, WallClock::now());

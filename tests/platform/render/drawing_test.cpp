@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <vector>
 
 #include "platform/core/errors.h"
 #include "platform/physics/terrain.h"
@@ -442,6 +443,20 @@ TEST_F(DrawingTest, VisibilityIsReportedInFramesThatAreNotDrawn) {
   box.SetEnabled(false);
   EXPECT_EQ(watcher.heard, "+-+-");
   EXPECT_EQ(Graphics::Stats().drawCalls, 0);
+}
+
+TEST_F(DrawingTest, OnTheProcessorAFrameOnTheWindowIsShownWholeAsTheNextBegins) {
+  AddBox({0, 0, 5}, {});
+  Graphics::DrawNow();     // The context without a display stays current for the window's frames.
+  std::vector<int> shown;  // the draw calls of each frame that goes to the window
+  Graphics::AttachWindow([&] { shown.push_back(Graphics::Stats().drawCalls); });
+  engine->RunFrame(kFrame, true);
+  const size_t shownAfterOne = shown.size();
+  AddBox({1, 0, 5}, {});
+  for (int frame = 0; frame < 2; ++frame) engine->RunFrame(kFrame, true);
+  Graphics::DetachWindow();
+  EXPECT_EQ(shownAfterOne, 0u);
+  EXPECT_EQ(shown, (std::vector{1, 2}));
 }
 
 TEST_F(DrawingTest, ScreenshotsAreSavedOrTheirFailureIsTold) {

@@ -10,7 +10,7 @@
 namespace tarvik::Context {
 namespace {
 
-bool hasWindow = false;
+std::function<void()> presentWindow;
 bool offScreenIsCurrent = false;
 int generation = 1;
 
@@ -37,16 +37,18 @@ struct OffScreen {
 
 }  // namespace
 
-void SetWindowed(bool windowed) {
-  hasWindow = windowed;
+void SetWindow(std::function<void()> present) {
+  presentWindow = std::move(present);
   offScreenIsCurrent = false;
   ++generation;
 }
 
-bool IsWindowed() { return hasWindow; }
+bool IsWindowed() { return static_cast<bool>(presentWindow); }
+
+void Present() { presentWindow(); }
 
 void MakeCurrent() {
-  if (hasWindow || offScreenIsCurrent) return;
+  if (presentWindow || offScreenIsCurrent) return;
   static const OffScreen offScreen;
   Require(eglMakeCurrent(offScreen.display, EGL_NO_SURFACE, EGL_NO_SURFACE, offScreen.context),
           "entering the context");

@@ -57,6 +57,7 @@ bool CoversScreen(const Ref<Camera>& camera) {
 
 void DrawFrame() {
   Gpu& gpu = Gpu::Current();
+  gpu.BeginFrame();
   gpu.stats = {};
   std::vector<Ref<Camera>> cameras = Camera::All();
   for (const Ref<Camera>& camera : cameras) {
@@ -75,6 +76,7 @@ void DrawFrame() {
     if (!camera->target) DrawCamera(*camera);
   }
   DrawOverlay();
+  gpu.EndFrame();
   Stage::Current().lastFrame = gpu.stats;
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/core/application.h"
 #include "platform/core/service.h"
+#include "platform/render/detail/context.h"
 
 namespace tarvik {
 namespace {
@@ -189,6 +190,17 @@ void Gpu::BindInstances(std::span<const MeshInstance> instances) {
     glVertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
                           Offset((attribute - kFirstOfInstance) * sizeof(Vec4)));
   }
+}
+
+void Gpu::BeginFrame() {
+  if (std::exchange(frameToShow, false)) Context::Present();
+}
+
+void Gpu::EndFrame() {
+  if (!Context::IsWindowed()) return;
+  if (!drawsOnProcessor) return Context::Present();
+  glFlush();
+  frameToShow = true;
 }
 
 void Gpu::Draw(const DrawItem& item) {

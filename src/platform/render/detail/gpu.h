@@ -54,6 +54,11 @@ class Gpu {
   void HandOver() {
     if (drawsOnProcessor) glFlush();
   }
+  /// Around the drawing of a whole frame. A frame drawn on the window is shown as the next one
+  /// begins when the rasteriser draws on the processor: it then finishes the frame while the game
+  /// works out the next, where showing it at once would wait for that.
+  void BeginFrame();
+  void EndFrame();
   /// The screen comes out opaque.
   Texture Read(Texture* target);
 
@@ -73,6 +78,7 @@ class Gpu {
   GlTexture boneTextures[2];
   int boneTurn = 0;
   bool drawsOnProcessor = false;
+  bool frameToShow = false;
   GlFramebuffer shadowTarget;
   std::optional<Texture> offScreen;
 };
