@@ -199,7 +199,7 @@ void Gpu::BeginFrame() {
 void Gpu::EndFrame() {
   if (!Context::IsWindowed()) return;
   if (!drawsOnProcessor) return Context::Present();
-  glFlush();
+  HandOver();
   frameToShow = true;
 }
 
