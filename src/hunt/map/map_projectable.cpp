@@ -82,11 +82,14 @@ void AnimalMapProjector::OnEnable() {
   animal = Object().Get<Animal>();
   const Quests::Quest* quest = GameData::IsOnline() ? nullptr : Quests::Instance().Running();
   isQuestTarget = quest && quest->Targets(animal->animalType);
+  shownHealth.reset();
 }
 
 void AnimalMapProjector::OnPhysicsStep() {
+  // Most of the herd is never hurt, and each of its markers would be painted again in every step.
   const float health = InverseLerp(0, animal->maxHealth, animal->currentHealth);
-  SetColor((isQuestTarget ? questTargetColor : color).Evaluate(health));
+  if (shownHealth != health) SetColor((isQuestTarget ? questTargetColor : color).Evaluate(health));
+  shownHealth = health;
   holdInMap = animal->IsDead();
 }
 

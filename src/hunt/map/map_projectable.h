@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/math/curve.h"
 #include "platform/scene/component.h"
 #include "platform/ui/sprite.h"
@@ -70,6 +72,7 @@ class AnimalMapProjector : public MapProjectable {
 
   Ref<Animal> animal;
   bool isQuestTarget = false;
+  std::optional<float> shownHealth;  ///< the share of health that the marker's colour is for
 };
 
 /// Hidden while the local player drives the car, since the arrow then shows it.

@@ -85,6 +85,18 @@ TEST_F(MapTest, ADeadAnimalStaysOnTheRimAtEveryZoomAndLeavesWithItsBody) {
   EXPECT_EQ(map->container->ChildCount(), 0);
 }
 
+TEST_F(MapTest, AMarkerDarkensWithTheFirstWoundAndTurnsWhiteWithDeath) {
+  Animal& deer = Release("Deer");
+  const Color whole = ColorOf(deer);
+  EXPECT_EQ(ColorOf(deer), whole);
+  deer.currentHealth = deer.maxHealth / 2;
+  const Color wounded = ColorOf(deer);
+  EXPECT_NE(wounded, whole);
+  deer.currentHealth = 0;
+  EXPECT_NE(ColorOf(deer), wounded);
+  EXPECT_EQ(ColorOf(deer), deer.Object().Get<AnimalMapProjector>()->color.Evaluate(0));
+}
+
 TEST_F(MapTest, TheQuestsGameStandsOutOnlyInSinglePlayer) {
   const Quests::Quest& quest = Quests::Instance().quests.front();
   const std::string_view species = NameOf(quest.targets.at(0));
