@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/core/service.h"
 #include "platform/scene/detail/scene_graph.h"
@@ -190,15 +191,19 @@ void SceneObject::Place() const {
   if (parent) {
     const WorldPlacement& above = parent->World();
     world = {above.matrix * world.matrix, above.rotation * localRotation, above.scale * localScale};
+    parent->childrenMoved = false;
   }
   moved = false;
 }
 
-// Everything below an object that has moved has moved too, so the walk can stop there.
+// Everything below an object that has moved has moved too, so the walk can stop there. A herd's
+// animals are moved several times a frame while only some of their bones are placed in between.
 void SceneObject::MarkMoved() {
   if (moved) return;
   moved = true;
-  for (SceneObject* child : children) child->MarkMoved();
+  if (!std::exchange(childrenMoved, true)) {
+    for (SceneObject* child : children) child->MarkMoved();
+  }
   if (poseWatched) {
     for (const Attached& attached : components) attached.component->OnMoved();
   }

@@ -176,6 +176,8 @@ class SceneObject final : public Tracked {
   Vec3 localScale = kOne;
   mutable WorldPlacement world;
   mutable bool moved = true;
+  /// Every child has moved since it was last placed, so that marking this one need not visit them.
+  mutable bool childrenMoved = false;
   bool poseWatched = false;
   bool activeSelf = true;
   bool active = true;

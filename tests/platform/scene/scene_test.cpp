@@ -128,6 +128,31 @@ TEST_F(SceneTest, PosesFollowTheirParents) {
   EXPECT_THROW(car.SetParent(car.AddChild("wheel")), std::logic_error);
 }
 
+// Whatever was read between them, a move reaches everything below: what was placed since the last
+// move, what was not, and what was put under it since.
+TEST_F(SceneTest, EveryMoveReachesTheWholeTreeBelow) {
+  SceneObject& deer = SceneObject::Create("deer");
+  SceneObject& model = deer.AddChild("model", kUp);
+  SceneObject& head = model.AddChild("head", kForward);
+  SceneObject& tail = model.AddChild("tail", -kForward);
+  EXPECT_TRUE(Near(head.Position(), {0, 1, 1}));
+  deer.Move(kRight);
+  EXPECT_TRUE(Near(deer.Position(), kRight));
+  deer.Move(kRight);
+  EXPECT_TRUE(Near(model.Position(), {2, 1, 0}));
+  deer.Move(kRight);
+  deer.Move(kRight);
+  EXPECT_TRUE(Near(head.Position(), {4, 1, 1}));
+  deer.Move(kRight);
+  EXPECT_TRUE(Near(tail.Position(), {5, 1, -1}));
+  SceneObject& antler = SceneObject::Create("antler").SetPosition(kUp * 3.f);
+  EXPECT_TRUE(Near(antler.Position(), kUp * 3.f));
+  antler.SetParent(head, false);
+  EXPECT_TRUE(Near(head.Position(), {5, 1, 1}));
+  deer.Move(kRight);
+  EXPECT_TRUE(Near(antler.Position(), {6, 4, 1}));
+}
+
 TEST_F(SceneTest, ACopyIsWiredToItself) {
   Resources::AddTemplate("Rows/Row", [&](SceneObject& row) {
     Watch(row).eachFrame = [&label = row.AddChild("Label")] { label.tag = "touched"; };

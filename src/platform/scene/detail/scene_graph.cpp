@@ -24,6 +24,7 @@ SceneObject& SceneGraph::Create(std::string name, SceneObject* parent) {
 
 void SceneGraph::Link(SceneObject& object, SceneObject* parent) {
   object.parent = parent;
+  if (parent) parent->childrenMoved = false;
   object.siblingOrder = ++lastOrder;
   SiblingsOf(object).push_back(&object);
 }
