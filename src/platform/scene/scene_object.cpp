@@ -196,8 +196,8 @@ void SceneObject::Place() const {
   moved = false;
 }
 
-// Everything below an object that has moved has moved too, so the walk can stop there. A herd's
-// animals are moved several times a frame while only some of their bones are placed in between.
+// Everything below an object that has moved has moved too, so the walk can stop there. A bird is
+// moved twice a frame, to its place and then round, and nothing below it is placed in between.
 void SceneObject::MarkMoved() {
   if (moved) return;
   moved = true;
