@@ -260,7 +260,9 @@ void BodyModeller::AddMarks(const MeshBuilder::Faces& faces, float lowest) {
     mesh.Bone(face.bone).Paint(shape.Fur(coat.marks));
     if (coat.pattern == Pattern::Patches) AddPatch(face);
     if (coat.pattern == Pattern::Spots) AddSpots(face, coat.spacing / 4, coat.spacing);
-    if (coat.pattern == Pattern::Dapples && face.bone == Beast::kBody && face.normal.y > 0.1f) {
+    // A fawn's dapples are three centimetres across, under a pixel where the far look is drawn.
+    const bool showsDapples = coat.pattern == Pattern::Dapples && mesh.detail == 1;
+    if (showsDapples && face.bone == Beast::kBody && face.normal.y > 0.1f) {
       AddSpots(face, 0.016f, 0.09f);
     }
   }
