@@ -1,6 +1,7 @@
 #include "platform/render/terrain_renderer.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/math/random.h"
 #include "platform/physics/terrain.h"
@@ -13,6 +14,8 @@ namespace {
 /// Even flat ground keeps facets no larger than this part of their distance, for light and fog.
 constexpr float kLargestFacet = 0.07f;
 constexpr int kCoverPixels = 1024;
+/// Points looked at along a line of sight, at most; further ones lie more than a cell apart.
+constexpr int kMostSightSamples = 64;
 
 /// The height at a grid point of ground that is drawn through every `step`-th point only.
 float CoarseHeight(const TerrainData& data, glm::ivec2 point, int step) {
@@ -182,6 +185,39 @@ void TerrainRenderer::Submit(DrawQueue& queue) {
     item.instances = {{Compose(origin)}};
     queue.AddParts(*this, std::move(item));
   }
+}
+
+bool TerrainRenderer::Hides(const Bounds& box, Vec3 eye) const {
+  if (!data || box.IsEmpty()) return false;
+  const Vec3 origin = Object().Position();
+  const auto groundAt = [&](Vec3 point) -> std::optional<float> {
+    const Vec2 place(point.x - origin.x, point.z - origin.z);
+    if (place.x < 0 || place.y < 0 || place.x > data->Size().x || place.y > data->Size().y) {
+      return std::nullopt;
+    }
+    return origin.y + data->SampleHeight(place);
+  };
+  const std::optional<float> underEye = groundAt(eye);
+  if (underEye && *underEye > eye.y) return false;
+
+  const auto isCovered = [&](Vec3 top) {
+    const Vec3 way = top - eye;
+    const int samples = std::clamp(static_cast<int>(Length(Vec2(way.x, way.z)) / data->CellSize()),
+                                   1, kMostSightSamples);
+    for (int i = 1; i < samples; ++i) {
+      const Vec3 point = eye + way * (static_cast<float>(i) / samples);
+      const std::optional<float> ground = groundAt(point);
+      if (ground && *ground - tolerance * Distance(eye, point) > point.y) return true;
+    }
+    return false;
+  };
+  const Vec3 center = box.Center();
+  const Vec3 tops[] = {{center.x, box.max.y, center.z},
+                       {box.min.x, box.max.y, box.min.z},
+                       {box.max.x, box.max.y, box.min.z},
+                       {box.min.x, box.max.y, box.max.z},
+                       {box.max.x, box.max.y, box.max.z}};
+  return std::ranges::all_of(tops, isCovered);
 }
 
 }  // namespace tarvik

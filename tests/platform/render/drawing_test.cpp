@@ -413,6 +413,45 @@ TEST_F(DrawingTest, RoughGroundLosesTrianglesWithDistanceButShowsNoCracks) {
   EXPECT_LT(Graphics::Stats().triangles, 100 * 90);
 }
 
+TEST_F(DrawingTest, WhatARiseHidesFromTheCameraIsLeftOut) {
+  // A ridge 5 m high across the view, 30 m ahead.
+  auto data =
+      std::make_shared<TerrainData>(100, 100, 1, std::vector<TerrainTexture>{{"Grass", kGreen}});
+  data->Shape([](Vec2 place) { return std::max(0.f, 5 - std::abs(place.y - 30)); });
+  SceneObject& ground = SceneObject::Create("Ground").SetPosition({-50, 0, 0});
+  ground.Add<Terrain>(data);
+  ground.Add<TerrainRenderer>();
+  camera->Object().SetWorldPose({{0, 1.7f, 2}, kIdentity});
+
+  MeshRenderer& behind = AddBox({0, 0.5f, 60}, Material::Unlit(kRed));
+  MeshRenderer& tall = AddBox({-5, 6, 60}, Material::Unlit(kBlue), {1, 12, 1});
+  MeshRenderer& before = AddBox({5, 0.5f, 20}, Material::Unlit(kRed));
+  const auto drawnOf = [](MeshRenderer& box) {
+    Graphics::DrawNow();
+    const int with = Graphics::Stats().triangles;
+    box.SetEnabled(false);
+    Graphics::DrawNow();
+    box.SetEnabled(true);
+    return with - Graphics::Stats().triangles;
+  };
+  EXPECT_EQ(drawnOf(behind), 0);
+  EXPECT_EQ(drawnOf(tall), 12);
+  EXPECT_EQ(drawnOf(before), 12);
+  EXPECT_TRUE(Shows(At({-5, 11.5f, 60}), kBlue));
+  // It still counts as in view, and its shadow may show beyond the ridge.
+  Step();
+  EXPECT_TRUE(behind.IsVisible());
+
+  camera->Object().SetPosition({0, 7, 28});
+  EXPECT_EQ(drawnOf(behind), 12);
+  // Under the ground, or beyond its edge, nothing hides.
+  camera->Object().SetPosition({0, 1, 30});
+  EXPECT_EQ(drawnOf(behind), 12);
+  ground.SetPosition({-50, 0, 100});
+  camera->Object().SetPosition({0, 1.7f, 2});
+  EXPECT_EQ(drawnOf(behind), 12);
+}
+
 TEST_F(DrawingTest, ParticlesBurstShowAndDie) {
   auto& sparks = SceneObject::Create("Sparks").SetPosition({0, 0, 5}).Add<ParticleSystem>();
   sparks.burst = 10;

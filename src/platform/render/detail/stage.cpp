@@ -8,16 +8,32 @@
 #include "platform/render/camera.h"
 #include "platform/render/detail/draw_queue.h"
 #include "platform/render/detail/frame.h"
+#include "platform/render/terrain_renderer.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scenes.h"
 
 namespace tarvik {
 namespace {
 
+/// Metres across. Larger things are seldom all behind a rise, and each costs a walk along its lines
+/// of sight.
+constexpr float kLargestBehindGround = 20;
+
 bool IsInItsDetail(const Renderer& renderer, const DrawQueue& queue) {
   const auto& [anchor, distance, isFar] = renderer.detail;
   if (!anchor) return !isFar;
   return queue.IsFar(anchor->Position(), distance) == isFar;
+}
+
+bool IsBehindGround(const Renderer& renderer, float extent, const Bounds& bounds,
+                    const DrawQueue& queue, const std::vector<Ref<TerrainRenderer>>& grounds) {
+  // A shadow may fall where the thing itself is hidden.
+  if (queue.forShadows || queue.view.orthographic || extent > kLargestBehindGround) return false;
+  return std::ranges::any_of(grounds, [&](const Ref<TerrainRenderer>& ground) {
+    return ground && ground.Get() != &renderer &&
+           queue.view.layers.Contains(ground->Object().Layer()) &&
+           ground->Hides(bounds, queue.view.eye);
+  });
 }
 
 }  // namespace
@@ -36,12 +52,16 @@ Stage::Stage() {
 void Stage::Add(Renderer& renderer) {
   renderer.stageSlot = renderers.size();
   renderers.push_back(renderer);
+  if (auto* ground = dynamic_cast<TerrainRenderer*>(&renderer)) grounds.push_back(*ground);
 }
 
 void Stage::Remove(Renderer& renderer) {
   renderers.back()->stageSlot = renderer.stageSlot;
   renderers[renderer.stageSlot] = renderers.back();
   renderers.pop_back();
+  std::erase_if(grounds, [&](const Ref<TerrainRenderer>& ground) {
+    return !ground || ground.Get() == &renderer;
+  });
   SetVisible(renderer, false);
 }
 
@@ -54,7 +74,9 @@ void Stage::Gather(DrawQueue& queue, float smallest) const {
     if (!IsInItsDetail(*renderer, queue)) continue;
     const Bounds bounds = renderer->WorldBounds();
     if (!view.Sees(bounds, layer)) continue;
-    if (renderer->Extent() >= view.DistanceTo(bounds) * smallest) renderer->Submit(queue);
+    const float extent = renderer->Extent();
+    if (extent < view.DistanceTo(bounds) * smallest) continue;
+    if (!IsBehindGround(*renderer, extent, bounds, queue, grounds)) renderer->Submit(queue);
   }
 }
 

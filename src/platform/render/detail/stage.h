@@ -12,6 +12,7 @@ class Camera;
 class DrawQueue;
 class Light;
 class Renderer;
+class TerrainRenderer;
 
 /// The service that knows every enabled camera, light and renderer, and ties drawing to the frame.
 /// It needs no graphics card itself.
@@ -30,7 +31,7 @@ class Stage : public Tracked {
   void Add(Renderer& renderer);
   void Remove(Renderer& renderer);
   /// Fills the queue with what its view sees, but for things whose size is less than `smallest` of
-  /// their distance.
+  /// their distance, and for small things that the ground hides from a camera.
   void Gather(DrawQueue& queue, float smallest) const;
   uint64_t NextEffectSeed() { return ++effectCount; }
 
@@ -40,6 +41,7 @@ class Stage : public Tracked {
   void SaveScreenshots();
 
   std::vector<Ref<Renderer>> renderers;
+  std::vector<Ref<TerrainRenderer>> grounds;
   uint64_t effectCount = 0;
 };
 
