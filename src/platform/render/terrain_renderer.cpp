@@ -15,7 +15,7 @@ namespace {
 constexpr float kLargestFacet = 0.07f;
 constexpr int kCoverPixels = 1024;
 /// Points looked at along a line of sight, at most; further ones lie more than a cell apart.
-constexpr int kMostSightSamples = 64;
+constexpr int kMostSightSamples = 16;
 
 /// The height at a grid point of ground that is drawn through every `step`-th point only.
 float CoarseHeight(const TerrainData& data, glm::ivec2 point, int step) {
