@@ -50,6 +50,7 @@ void InstancedRenderer::Submit(DrawQueue& queue) {
   float lampsEnd = -1;
   for (const auto& [place, cell] : cells) {
     if (view.DistanceTo(cell.bounds) > reach || !view.frustum.Touches(cell.bounds)) continue;
+    if (queue.isHidden(cell.bounds)) continue;
     for (const Placed& copy : cell.copies) {
       const float distance = Distance(copy.center, view.eye);
       if (distance >= reach || !view.frustum.Touches(copy.center, copy.radius)) continue;

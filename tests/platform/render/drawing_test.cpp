@@ -426,18 +426,25 @@ TEST_F(DrawingTest, WhatARiseHidesFromTheCameraIsLeftOut) {
   MeshRenderer& behind = AddBox({0, 0.5f, 60}, Material::Unlit(kRed));
   MeshRenderer& tall = AddBox({-5, 6, 60}, Material::Unlit(kBlue), {1, 12, 1});
   MeshRenderer& before = AddBox({5, 0.5f, 20}, Material::Unlit(kRed));
-  const auto drawnOf = [](MeshRenderer& box) {
+  const auto drawnOf = [](Renderer& renderer) {
     Graphics::DrawNow();
     const int with = Graphics::Stats().triangles;
-    box.SetEnabled(false);
+    renderer.SetEnabled(false);
     Graphics::DrawNow();
-    box.SetEnabled(true);
+    renderer.SetEnabled(true);
     return with - Graphics::Stats().triangles;
   };
   EXPECT_EQ(drawnOf(behind), 0);
   EXPECT_EQ(drawnOf(tall), 12);
   EXPECT_EQ(drawnOf(before), 12);
   EXPECT_TRUE(Shows(At({-5, 11.5f, 60}), kBlue));
+
+  // Copies go by the part of the ground that they stand on.
+  auto& field = SceneObject::Create("Field").Add<InstancedRenderer>(
+      std::vector<InstancedRenderer::Detail>{{BoxMesh()}}, Material::Unlit(kRed));
+  for (float x : {-10, 0, 10}) field.Add(Compose({x, 0.5f, 70}));
+  field.Add(Compose({0, 0.5f, 10}));
+  EXPECT_EQ(drawnOf(field), 12);
   // It still counts as in view, and its shadow may show beyond the ridge.
   Step();
   EXPECT_TRUE(behind.IsVisible());

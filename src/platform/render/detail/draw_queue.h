@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -56,6 +57,9 @@ class DrawQueue {
   View view;
   Lighting lighting;
   bool forShadows = false;  ///< only the shapes of the casters count
+  /// Whether the ground hides all of a box from the eye. Only a camera's own pass asks, as a
+  /// shadow may fall where the thing itself is hidden.
+  std::function<bool(const Bounds&)> isHidden = [](const Bounds&) { return false; };
 
   explicit DrawQueue(const View& view, Lighting lighting = {})
       : view(view), lighting(std::move(lighting)) {}

@@ -16,24 +16,13 @@ namespace tarvik {
 namespace {
 
 /// Metres across. Larger things are seldom all behind a rise, and each costs a walk along its lines
-/// of sight.
+/// of sight; those that hold many copies look at each part of the ground on their own.
 constexpr float kLargestBehindGround = 20;
 
 bool IsInItsDetail(const Renderer& renderer, const DrawQueue& queue) {
   const auto& [anchor, distance, isFar] = renderer.detail;
   if (!anchor) return !isFar;
   return queue.IsFar(anchor->Position(), distance) == isFar;
-}
-
-bool IsBehindGround(const Renderer& renderer, float extent, const Bounds& bounds,
-                    const DrawQueue& queue, const std::vector<Ref<TerrainRenderer>>& grounds) {
-  // A shadow may fall where the thing itself is hidden.
-  if (queue.forShadows || queue.view.orthographic || extent > kLargestBehindGround) return false;
-  return std::ranges::any_of(grounds, [&](const Ref<TerrainRenderer>& ground) {
-    return ground && ground.Get() != &renderer &&
-           queue.view.layers.Contains(ground->Object().Layer()) &&
-           ground->Hides(bounds, queue.view.eye);
-  });
 }
 
 }  // namespace
@@ -67,6 +56,13 @@ void Stage::Remove(Renderer& renderer) {
 
 void Stage::Gather(DrawQueue& queue, float smallest) const {
   const View& view = queue.view;
+  if (!queue.forShadows && !view.orthographic) {
+    queue.isHidden = [this, eye = view.eye, layers = view.layers](const Bounds& box) {
+      return std::ranges::any_of(grounds, [&](const Ref<TerrainRenderer>& ground) {
+        return ground && layers.Contains(ground->Object().Layer()) && ground->Hides(box, eye);
+      });
+    };
+  }
   for (const Ref<Renderer>& renderer : std::vector(renderers)) {
     if (!renderer || (queue.forShadows && !renderer->castsShadows)) continue;
     const int layer = renderer->Object().Layer();
@@ -76,7 +72,8 @@ void Stage::Gather(DrawQueue& queue, float smallest) const {
     if (!view.Sees(bounds, layer)) continue;
     const float extent = renderer->Extent();
     if (extent < view.DistanceTo(bounds) * smallest) continue;
-    if (!IsBehindGround(*renderer, extent, bounds, queue, grounds)) renderer->Submit(queue);
+    if (extent <= kLargestBehindGround && queue.isHidden(bounds)) continue;
+    renderer->Submit(queue);
   }
 }
 
