@@ -16,6 +16,9 @@ constexpr float kLargestFacet = 0.07f;
 constexpr int kCoverPixels = 1024;
 /// Points looked at along a line of sight, at most; further ones lie more than a cell apart.
 constexpr int kMostSightSamples = 16;
+/// Metres across. Five lines of sight speak for a box up to this size, such as one cell of a field
+/// of copies; a part of a larger one may show between them.
+constexpr float kLargestHidden = 64;
 
 /// The height at a grid point of ground that is drawn through every `step`-th point only.
 float CoarseHeight(const TerrainData& data, glm::ivec2 point, int step) {
@@ -188,7 +191,7 @@ void TerrainRenderer::Submit(DrawQueue& queue) {
 }
 
 bool TerrainRenderer::Hides(const Bounds& box, Vec3 eye) const {
-  if (!data || box.IsEmpty()) return false;
+  if (!data || box.IsEmpty() || Length(box.Size()) > kLargestHidden) return false;
   const Vec3 origin = Object().Position();
   const auto groundAt = [&](Vec3 point) -> std::optional<float> {
     const Vec2 place(point.x - origin.x, point.z - origin.z);

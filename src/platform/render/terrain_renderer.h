@@ -25,7 +25,8 @@ class TerrainRenderer : public Renderer {
   Bounds WorldBounds() const override;
   void Submit(DrawQueue& queue) override;
   /// Whether the ground as drawn stands between `eye` and every part of `box`: it rises above each
-  /// line of sight to the top of the box, by more than it may be off at that distance.
+  /// line of sight to the top of the box, by more than it may be off at that distance. A box much
+  /// larger than a cell of a field of trees is never said to be hidden.
   bool Hides(const Bounds& box, Vec3 eye) const;
 
  private:

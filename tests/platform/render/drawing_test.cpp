@@ -437,6 +437,10 @@ TEST_F(DrawingTest, WhatARiseHidesFromTheCameraIsLeftOut) {
   EXPECT_EQ(drawnOf(behind), 0);
   EXPECT_EQ(drawnOf(tall), 12);
   EXPECT_EQ(drawnOf(before), 12);
+  // Five lines of sight cannot speak for all of a wall this long.
+  MeshRenderer& wall = AddBox({0, 0.5f, 60}, Material::Unlit(kRed), {80, 1, 1});
+  EXPECT_EQ(drawnOf(wall), 12);
+  wall.Object().Destroy();
   EXPECT_TRUE(Shows(At({-5, 11.5f, 60}), kBlue));
 
   // Copies go by the part of the ground that they stand on.

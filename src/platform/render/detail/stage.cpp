@@ -15,10 +15,6 @@
 namespace tarvik {
 namespace {
 
-/// Metres across. Larger things are seldom all behind a rise, and each costs a walk along its lines
-/// of sight; those that hold many copies look at each part of the ground on their own.
-constexpr float kLargestBehindGround = 20;
-
 bool IsInItsDetail(const Renderer& renderer, const DrawQueue& queue) {
   const auto& [anchor, distance, isFar] = renderer.detail;
   if (!anchor) return !isFar;
@@ -70,9 +66,7 @@ void Stage::Gather(DrawQueue& queue, float smallest) const {
     if (!IsInItsDetail(*renderer, queue)) continue;
     const Bounds bounds = renderer->WorldBounds();
     if (!view.Sees(bounds, layer)) continue;
-    const float extent = renderer->Extent();
-    if (extent < view.DistanceTo(bounds) * smallest) continue;
-    if (extent <= kLargestBehindGround && queue.isHidden(bounds)) continue;
+    if (renderer->Extent() < view.DistanceTo(bounds) * smallest || queue.isHidden(bounds)) continue;
     renderer->Submit(queue);
   }
 }
