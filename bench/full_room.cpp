@@ -41,7 +41,7 @@ Figures MeasureFullRoom() {
   GameRun game("Forest", server.Address(), [] { PrepareForRoom("Hanna"); });
   AwaitEveryCar(game);
   game.Wait(1);
-  const Walked walked = DrawWalk(game);
+  const Walked walked = DrawWalk(game, Walk());
   for (const Guest& other : others) other.ExpectPresent();
 
   const std::string detail = "eight players in the forest, each with his car and trailer";

@@ -35,6 +35,11 @@ double GameRun::StepAndDraw() {
   return WallTime() - start;
 }
 
+void GameRun::Run(const std::function<void(Engine&)>& loop) {
+  loop(engine);
+  if (!fault.empty()) throw FatalError(fault);
+}
+
 void GameRun::Wait(float seconds) {
   for (float played = 0; played < seconds; played += kFrame) Step();
 }

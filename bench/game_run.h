@@ -23,6 +23,8 @@ class GameRun {
   /// A frame with its drawing finished; gives the seconds that it took.
   double StepAndDraw();
   void Wait(float seconds);
+  /// Hands the game to a frame loop of its own, such as a window's.
+  void Run(const std::function<void(Engine&)>& loop);
 
  private:
   ScratchFolder save;

@@ -1,11 +1,13 @@
 // Loading, drawing and memory, on a walk round each level's track.
 
+#include <cstdlib>
 #include <fstream>
 
 #include "content/levels/level.h"
 #include "data/scenes/scene_loader.h"
 #include "game_run.h"
 #include "measures.h"
+#include "platform/core/application.h"
 #include "platform/render/graphics.h"
 #include "platform/scene/scenes.h"
 #include "timing.h"
@@ -13,6 +15,11 @@
 
 namespace tarvik::Bench {
 namespace {
+
+/// The level whose walk is taken in a window as well, when there is a display to open one on.
+constexpr std::string_view kShownLevel = "Forest";
+
+bool HasDisplay() { return getenv("DISPLAY") || getenv("WAYLAND_DISPLAY"); }
 
 /// From the press in the garage, through the preloader, with every frame drawn.
 double Load(GameRun& game, const std::string& scene) {
@@ -60,7 +67,7 @@ Figures MeasureLevels() {
     load.Add(level, Load(game, level.scene));
     game.Wait(1);
 
-    const Walked walked = DrawWalk(game);
+    const Walked walked = DrawWalk(game, Walk());
     calls.Add(level, walked.worst.drawCalls);
     triangles.Add(level, walked.worst.triangles);
     rate.Add(level, walked.framesPerSecond);
@@ -69,6 +76,21 @@ Figures MeasureLevels() {
   rate.detail += Format("; up to {0:0} ms of CPU a frame", std::ranges::max(work.values));
   return {calls.Highest("draw_calls"), triangles.Highest("triangles"), rate.Lowest("software_fps"),
           load.Highest("level_load_s")};
+}
+
+Figures MeasureWindow() {
+  if (!HasDisplay()) return {};
+  GameRun game{std::string(kShownLevel)};
+  game.Wait(1);
+  const std::vector<Pose> views = Walk();
+  const double inWindow = ShowWalk(game, views);
+  const double offScreen = DrawWalk(game, views).framesPerSecond;
+  const std::string where =
+      Format("{0}, in a {1}x{2} window", kShownLevel, Screen::Width(), Screen::Height());
+  return {
+      {"window_fps", inWindow, where},
+      {"window_vs_offscreen", inWindow / offScreen,
+       Format("{0}: {1:0.##} fps at the swaps, {2:0.##} off screen", where, inWindow, offScreen)}};
 }
 
 Figures MeasureMemory() {

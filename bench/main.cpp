@@ -15,9 +15,10 @@ struct Measure {
   Figures (*run)();
 };
 
-constexpr Measure kMeasures[] = {{"memory", MeasureMemory},         {"traffic", MeasureRoomTraffic},
-                                 {"room", MeasureFullRoom},         {"relay", MeasureRelay},
-                                 {"simulation", MeasureSimulation}, {"levels", MeasureLevels}};
+constexpr Measure kMeasures[] = {{"memory", MeasureMemory}, {"traffic", MeasureRoomTraffic},
+                                 {"window", MeasureWindow}, {"room", MeasureFullRoom},
+                                 {"relay", MeasureRelay},   {"simulation", MeasureSimulation},
+                                 {"levels", MeasureLevels}};
 
 struct Bound {
   const char* key;
@@ -25,19 +26,20 @@ struct Bound {
   double limit;
 };
 
-constexpr Bound kBounds[] = {{"sim_vs_physics", true, 2.5},     {"sim_growth", true, 12},
-                             {"draw_calls", true, 120},         {"triangles", true, 150'000},
-                             {"software_fps", false, 30},       {"room_draw_calls", true, 120},
-                             {"room_triangles", true, 150'000}, {"room_software_fps", false, 30},
-                             {"level_load_s", true, 2},         {"peak_rss_mb", true, 150},
-                             {"relay_vs_bare", false, 0.8},     {"client_kb_s", true, 50}};
+constexpr Bound kBounds[] = {{"sim_vs_physics", true, 2.5},       {"sim_growth", true, 12},
+                             {"draw_calls", true, 120},           {"triangles", true, 150'000},
+                             {"software_fps", false, 30},         {"window_fps", false, 30},
+                             {"window_vs_offscreen", false, 0.9}, {"room_draw_calls", true, 120},
+                             {"room_triangles", true, 150'000},   {"room_software_fps", false, 30},
+                             {"level_load_s", true, 2},           {"peak_rss_mb", true, 150},
+                             {"relay_vs_bare", false, 0.8},       {"client_kb_s", true, 50}};
 
 void PrintTable(const Figures& figures) {
   for (const auto& [key, isCeiling, limit] : kBounds) {
     const auto figure = std::ranges::find(figures, key, &Figure::key);
     if (figure == figures.end()) continue;
     const bool holds = isCeiling ? figure->value <= limit : figure->value >= limit;
-    std::printf("%-15s %10.2f   %-8s %-7g %-7s %s\n", key, figure->value,
+    std::printf("%-19s %10.2f   %-8s %-7g %-7s %s\n", key, figure->value,
                 isCeiling ? "at most" : "at least", limit, holds ? "holds" : "MISSED",
                 figure->detail.c_str());
   }

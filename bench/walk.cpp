@@ -1,19 +1,63 @@
 #include "walk.h"
 
+#include "data/app/app_info.h"
 #include "hunt/environment/waypoint.h"
 #include "hunt/game_controller.h"
 #include "hunt/player/player_controller.h"
+#include "platform/core/application.h"
+#include "platform/window/window.h"
 #include "timing.h"
 
 namespace tarvik::Bench {
 namespace {
 
 constexpr int kViewsAtStart = 8, kStops = 44;
+/// Frames shown at each view of the walk in a window: first while the world catches up, as
+/// `GoTo` lets it, then counted. The window's new context takes everything up at the first view.
+constexpr int kSettling = 6, kCounted = 3, kWarming = 60;
 /// Degrees from the track's direction; he keeps glancing to the sides as he goes.
 constexpr float kGlances[] = {0, 70, 0, -70};
 
 /// The local one, online too.
 PlayerController& Hunter() { return *Find<GameController>()->PlayerController; }
+
+void PutAt(const Pose& view) {
+  PlayerController& hunter = Hunter();
+  hunter.health = hunter.maxHealth;
+  hunter.Object().SetWorldPose(view);
+}
+
+/// Takes the hunter from view to view at the ends of the window's frames, and times the frames
+/// between those ends: that is how often the picture in the window changes.
+class ShownWalk : public Tracked {
+ public:
+  explicit ShownWalk(const std::vector<Pose>& views) : views(views) {
+    Engine::On(Phase::Commit).Add(this, &ShownWalk::OnFrameEnd);
+    PutAt(views.at(0));
+  }
+
+  double FramesPerSecond() const { return 1 / Median(medians); }
+
+ private:
+  void OnFrameEnd() {
+    const double now = WallTime(), frame = now - std::exchange(lastEnd, now);
+    if (settling > 0) {
+      --settling;
+      return;
+    }
+    counted.push_back(frame);
+    if (counted.size() < kCounted) return;
+    medians.push_back(Median(std::exchange(counted, {})));
+    if (medians.size() == views.size()) return Application::Quit();
+    PutAt(views[medians.size()]);
+    settling = kSettling;
+  }
+
+  const std::vector<Pose>& views;
+  int settling = kWarming;
+  double lastEnd = 0;
+  std::vector<double> counted, medians;
+};
 
 }  // namespace
 
@@ -33,16 +77,14 @@ std::vector<Pose> Walk() {
 }
 
 void GoTo(GameRun& game, const Pose& view) {
-  PlayerController& hunter = Hunter();
-  hunter.health = hunter.maxHealth;
-  hunter.Object().SetWorldPose(view);
+  PutAt(view);
   game.Wait(0.2f);
 }
 
-Walked DrawWalk(GameRun& game) {
+Walked DrawWalk(GameRun& game, const std::vector<Pose>& views) {
   Walked walked;
   std::vector<double> frames, cpuTimes;
-  for (const Pose& view : Walk()) {
+  for (const Pose& view : views) {
     GoTo(game, view);
     cpuTimes.push_back(
         CpuTimeOf([&] { frames.push_back(game.StepAndDraw()); }, CLOCK_PROCESS_CPUTIME_ID));
@@ -52,6 +94,13 @@ Walked DrawWalk(GameRun& game) {
   walked.framesPerSecond = 1 / Median(frames);
   walked.cpuMilliseconds = Median(cpuTimes) * 1000;
   return walked;
+}
+
+double ShowWalk(GameRun& game, const std::vector<Pose>& views) {
+  Window window(kProductName, false);
+  const ShownWalk walk(views);
+  game.Run([&](Engine& engine) { window.Run(engine); });
+  return walk.FramesPerSecond();
 }
 
 }  // namespace tarvik::Bench

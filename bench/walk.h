@@ -21,6 +21,10 @@ struct Walked {
   double cpuMilliseconds = 0;  ///< of the median frame, over all threads
 };
 /// The walk, with a frame drawn at each view.
-Walked DrawWalk(GameRun& game);
+Walked DrawWalk(GameRun& game, const std::vector<Pose>& views);
+
+/// The same walk in a real window, through the game's own frame loop: it paces the frames by the
+/// wall clock and shows each with a swap. Gives frames a second at the swaps, by the median view.
+double ShowWalk(GameRun& game, const std::vector<Pose>& views);
 
 }  // namespace tarvik::Bench
