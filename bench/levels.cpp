@@ -10,6 +10,7 @@
 #include "platform/core/application.h"
 #include "platform/render/graphics.h"
 #include "platform/scene/scenes.h"
+#include "platform/window/window.h"
 #include "timing.h"
 #include "walk.h"
 
@@ -84,13 +85,15 @@ Figures MeasureWindow() {
   game.Wait(1);
   const std::vector<Pose> views = Walk();
   const double inWindow = ShowWalk(game, views);
-  const double offScreen = DrawWalk(game, views).framesPerSecond;
+  const double offScreen = DrawWalk(game, views, kCountedInWindow).framesPerSecond;
+  // Off screen nothing holds it to the window's pace.
+  const double offScreenPaced = std::min<double>(offScreen, Window::kMostFramesASecond);
   const std::string where =
       Format("{0}, in a {1}x{2} window", kShownLevel, Screen::Width(), Screen::Height());
-  return {
-      {"window_fps", inWindow, where},
-      {"window_vs_offscreen", inWindow / offScreen,
-       Format("{0}: {1:0.##} fps at the swaps, {2:0.##} off screen", where, inWindow, offScreen)}};
+  return {{"window_fps", inWindow, where},
+          {"window_vs_offscreen", inWindow / offScreenPaced,
+           Format("{0}: {1:0.##} fps at the swaps, {2:0.##} off screen, {3} at most in a window",
+                  where, inWindow, offScreen, Window::kMostFramesASecond)}};
 }
 
 Figures MeasureMemory() {

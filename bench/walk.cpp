@@ -12,9 +12,9 @@ namespace tarvik::Bench {
 namespace {
 
 constexpr int kViewsAtStart = 8, kStops = 44;
-/// Frames shown at each view of the walk in a window: first while the world catches up, as
-/// `GoTo` lets it, then counted. The window's new context takes everything up at the first view.
-constexpr int kSettling = 6, kCounted = 3, kWarming = 60;
+/// Frames shown at each view of the walk in a window while the world catches up, as `GoTo` lets
+/// it. The window's new context takes everything up at the first view.
+constexpr int kSettling = 6, kWarming = 60;
 /// Degrees from the track's direction; he keeps glancing to the sides as he goes.
 constexpr float kGlances[] = {0, 70, 0, -70};
 
@@ -46,7 +46,7 @@ class ShownWalk : public Tracked {
       return;
     }
     counted.push_back(frame);
-    if (counted.size() < kCounted) return;
+    if (counted.size() < kCountedInWindow) return;
     medians.push_back(Median(std::exchange(counted, {})));
     if (medians.size() == views.size()) return Application::Quit();
     PutAt(views[medians.size()]);
@@ -81,13 +81,18 @@ void GoTo(GameRun& game, const Pose& view) {
   game.Wait(0.2f);
 }
 
-Walked DrawWalk(GameRun& game, const std::vector<Pose>& views) {
+Walked DrawWalk(GameRun& game, const std::vector<Pose>& views, int framesAtEach) {
   Walked walked;
   std::vector<double> frames, cpuTimes;
   for (const Pose& view : views) {
     GoTo(game, view);
-    cpuTimes.push_back(
-        CpuTimeOf([&] { frames.push_back(game.StepAndDraw()); }, CLOCK_PROCESS_CPUTIME_ID));
+    std::vector<double> here, cpuHere;
+    for (int frame = 0; frame < framesAtEach; ++frame) {
+      cpuHere.push_back(
+          CpuTimeOf([&] { here.push_back(game.StepAndDraw()); }, CLOCK_PROCESS_CPUTIME_ID));
+    }
+    frames.push_back(Median(here));
+    cpuTimes.push_back(Median(cpuHere));
     walked.worst.drawCalls = std::max(walked.worst.drawCalls, Graphics::Stats().drawCalls);
     walked.worst.triangles = std::max(walked.worst.triangles, Graphics::Stats().triangles);
   }

@@ -20,9 +20,11 @@ struct Walked {
   double framesPerSecond = 0;  ///< by the median frame
   double cpuMilliseconds = 0;  ///< of the median frame, over all threads
 };
-/// The walk, with a frame drawn at each view.
-Walked DrawWalk(GameRun& game, const std::vector<Pose>& views);
+/// The walk, with frames drawn at each view; the median of them stands for the view.
+Walked DrawWalk(GameRun& game, const std::vector<Pose>& views, int framesAtEach = 1);
 
+/// Frames counted at each view of the walk in a window.
+inline constexpr int kCountedInWindow = 3;
 /// The same walk in a real window, through the game's own frame loop: it paces the frames by the
 /// wall clock and shows each with a swap. Gives frames a second at the swaps, by the median view.
 double ShowWalk(GameRun& game, const std::vector<Pose>& views);

@@ -27,7 +27,8 @@ namespace {
 
 using WallClock = std::chrono::steady_clock;
 
-constexpr auto kShortestFrame = std::chrono::nanoseconds(1'000'000'000 / 60);
+constexpr auto kShortestFrame =
+    std::chrono::nanoseconds(1'000'000'000 / Window::kMostFramesASecond);
 /// Seconds. After a stall the game slows down rather than leaps.
 constexpr float kLongestFrame = 0.2f;
 constexpr int kLeastWidth = 400, kLeastHeight = 240;

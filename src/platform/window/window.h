@@ -10,6 +10,9 @@ class Engine;
 /// does, and paces the frames by the wall clock.
 class Window {
  public:
+  /// The most that it shows; a faster game waits for the wall clock between frames.
+  static constexpr int kMostFramesASecond = 60;
+
   /// Raises a `FatalError` when there is no display or no OpenGL ES 3.0.
   Window(const char* title, bool fullscreen);
   ~Window();
