@@ -13,6 +13,8 @@ void AttachWindow(std::function<void()> present) { Context::SetWindow(std::move(
 
 void DetachWindow() { Context::SetWindow({}); }
 
+void ReleaseOffScreen() { Context::ReleaseOffScreen(); }
+
 Event<DrawList&>& OnOverlay() { return Stage::Current().onOverlay; }
 
 DrawStats Stats() { return Stage::Current().lastFrame; }

@@ -25,6 +25,10 @@ namespace Graphics {
 void AttachWindow(std::function<void()> present);
 /// That context is about to go.
 void DetachWindow();
+/// A window asks for this before it makes a context of its own current, which it may do already
+/// while it opens: a thread holds the context of one API at a time, and drawing without a window
+/// has one of another.
+void ReleaseOffScreen();
 
 /// Raised in a drawn frame after the cameras, for what lies over them, in screen points.
 Event<DrawList&>& OnOverlay();

@@ -125,6 +125,7 @@ struct Window::Handles {
 };
 
 Window::Window(const char* title, bool fullscreen) : handles(std::make_unique<Handles>()) {
+  Graphics::ReleaseOffScreen();
   CatchEndSignals();
   StartVideo();
   handles->window = OpenWindow(title, fullscreen);

@@ -1,3 +1,6 @@
+#define EGL_NO_X11
+#include <EGL/egl.h>
+
 #include <filesystem>
 #include <vector>
 
@@ -390,6 +393,18 @@ TEST_F(DrawingTest, APictureIsTakenOnlyWhenDrawnAndFramesItsSubject) {
   EXPECT_EQ(picture->Pixel(20, 2), kRed);
   EXPECT_EQ(picture->Pixel(20, 1).a, 0);
   EXPECT_EQ(picture->Pixel(10, 10).a, 0);
+}
+
+// A window makes its own context current while it opens, which fails on a thread that still
+// holds the one without a display.
+TEST_F(DrawingTest, TheContextWithoutADisplayIsLetGoForAWindowAndTakenBackToDrawAgain) {
+  AddBox({0, 0, 5}, Material::Unlit(kRed));
+  EXPECT_TRUE(Shows(At({0, 0, 5}), kRed));
+  Graphics::ReleaseOffScreen();
+  EXPECT_EQ(eglGetCurrentContext(), EGL_NO_CONTEXT);
+  Graphics::ReleaseOffScreen();
+  EXPECT_TRUE(Shows(At({0, 0, 5}), kRed));
+  EXPECT_NE(eglGetCurrentContext(), EGL_NO_CONTEXT);
 }
 
 TEST_F(DrawingTest, RoughGroundLosesTrianglesWithDistanceButShowsNoCracks) {

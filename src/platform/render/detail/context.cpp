@@ -35,6 +35,11 @@ struct OffScreen {
   }
 };
 
+const OffScreen& TheOffScreen() {
+  static const OffScreen offScreen;
+  return offScreen;
+}
+
 }  // namespace
 
 void SetWindow(std::function<void()> present) {
@@ -49,10 +54,17 @@ void Present() { presentWindow(); }
 
 void MakeCurrent() {
   if (presentWindow || offScreenIsCurrent) return;
-  static const OffScreen offScreen;
+  const OffScreen& offScreen = TheOffScreen();
   Require(eglMakeCurrent(offScreen.display, EGL_NO_SURFACE, EGL_NO_SURFACE, offScreen.context),
           "entering the context");
   offScreenIsCurrent = true;
+}
+
+void ReleaseOffScreen() {
+  if (!offScreenIsCurrent) return;
+  Require(eglMakeCurrent(TheOffScreen().display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT),
+          "leaving the context");
+  offScreenIsCurrent = false;
 }
 
 int Generation() { return generation; }

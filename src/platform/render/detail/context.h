@@ -14,6 +14,8 @@ bool IsWindowed();
 void Present();
 /// Throws a `FatalError` when this machine cannot draw.
 void MakeCurrent();
+/// Lets go of the context without a display, if it is current on this thread.
+void ReleaseOffScreen();
 /// Changes whenever another context takes over. What an earlier one held is then out of reach.
 int Generation();
 
