@@ -83,9 +83,14 @@ Figures MeasureWindow() {
   if (!HasDisplay()) return {};
   GameRun game{std::string(kShownLevel)};
   game.Wait(1);
+  // The window takes the walk in two halves, one before the walk off screen and one after it, so
+  // that a machine growing busier or quieter meanwhile changes both alike.
   const std::vector<Pose> views = Walk();
-  const double inWindow = ShowWalk(game, views);
+  const auto half = views.begin() + views.size() / 2;
+  std::vector<double> shown = ShowWalk(game, {views.begin(), half});
   const double offScreen = DrawWalk(game, views, kCountedInWindow).framesPerSecond;
+  std::ranges::move(ShowWalk(game, {half, views.end()}), std::back_inserter(shown));
+  const double inWindow = 1 / Median(shown);
   // Off screen nothing holds it to the window's pace.
   const double offScreenPaced = std::min<double>(offScreen, Window::kMostFramesASecond);
   const std::string where =

@@ -36,7 +36,7 @@ class ShownWalk : public Tracked {
     PutAt(views.at(0));
   }
 
-  double FramesPerSecond() const { return 1 / Median(medians); }
+  const std::vector<double>& Frames() const { return frames; }
 
  private:
   void OnFrameEnd() {
@@ -47,16 +47,16 @@ class ShownWalk : public Tracked {
     }
     counted.push_back(frame);
     if (counted.size() < kCountedInWindow) return;
-    medians.push_back(Median(std::exchange(counted, {})));
-    if (medians.size() == views.size()) return Application::Quit();
-    PutAt(views[medians.size()]);
+    frames.push_back(Median(std::exchange(counted, {})));
+    if (frames.size() == views.size()) return Application::Quit();
+    PutAt(views[frames.size()]);
     settling = kSettling;
   }
 
   const std::vector<Pose>& views;
   int settling = kWarming;
   double lastEnd = 0;
-  std::vector<double> counted, medians;
+  std::vector<double> counted, frames;
 };
 
 }  // namespace
@@ -101,11 +101,11 @@ Walked DrawWalk(GameRun& game, const std::vector<Pose>& views, int framesAtEach)
   return walked;
 }
 
-double ShowWalk(GameRun& game, const std::vector<Pose>& views) {
+std::vector<double> ShowWalk(GameRun& game, const std::vector<Pose>& views) {
   Window window(kProductName, false);
   const ShownWalk walk(views);
   game.Run([&](Engine& engine) { window.Run(engine); });
-  return walk.FramesPerSecond();
+  return walk.Frames();
 }
 
 }  // namespace tarvik::Bench

@@ -26,7 +26,8 @@ Walked DrawWalk(GameRun& game, const std::vector<Pose>& views, int framesAtEach 
 /// Frames counted at each view of the walk in a window.
 inline constexpr int kCountedInWindow = 3;
 /// The same walk in a real window, through the game's own frame loop: it paces the frames by the
-/// wall clock and shows each with a swap. Gives frames a second at the swaps, by the median view.
-double ShowWalk(GameRun& game, const std::vector<Pose>& views);
+/// wall clock and shows each with a swap. Gives the seconds from swap to swap at each view, by the
+/// median of those counted there.
+std::vector<double> ShowWalk(GameRun& game, const std::vector<Pose>& views);
 
 }  // namespace tarvik::Bench
