@@ -83,14 +83,25 @@ Figures MeasureWindow() {
   if (!HasDisplay()) return {};
   GameRun game{std::string(kShownLevel)};
   game.Wait(1);
-  // The window takes the walk in two halves, one before the walk off screen and one after it, so
-  // that a machine growing busier or quieter meanwhile changes both alike.
+  // The window and the walk off screen take turns over quarters of it, as window, off screen,
+  // off screen, window, window and so on, so that a machine growing busier or quieter meanwhile
+  // changes both alike.
   const std::vector<Pose> views = Walk();
-  const auto half = views.begin() + views.size() / 2;
-  std::vector<double> shown = ShowWalk(game, {views.begin(), half});
-  const double offScreen = DrawWalk(game, views, kCountedInWindow).framesPerSecond;
-  std::ranges::move(ShowWalk(game, {half, views.end()}), std::back_inserter(shown));
-  const double inWindow = 1 / Median(shown);
+  const auto upTo = [&](size_t quarter) { return views.begin() + quarter * views.size() / 4; };
+  std::vector<double> shown, hidden;
+  const auto show = [&](size_t from, size_t to) {
+    std::ranges::move(ShowWalk(game, {upTo(from), upTo(to)}), std::back_inserter(shown));
+  };
+  const auto draw = [&](size_t from, size_t to) {
+    std::ranges::move(DrawWalk(game, {upTo(from), upTo(to)}, kCountedInWindow).frames,
+                      std::back_inserter(hidden));
+  };
+  show(0, 1);
+  draw(0, 2);
+  show(1, 3);
+  draw(2, 4);
+  show(3, 4);
+  const double inWindow = 1 / Median(shown), offScreen = 1 / Median(hidden);
   // Off screen nothing holds it to the window's pace.
   const double offScreenPaced = std::min<double>(offScreen, Window::kMostFramesASecond);
   const std::string where =

@@ -14,7 +14,7 @@ namespace {
 constexpr int kViewsAtStart = 8, kStops = 44;
 /// Frames shown at each view of the walk in a window while the world catches up, as `GoTo` lets
 /// it. The window's new context takes everything up at the first view.
-constexpr int kSettling = 6, kWarming = 60;
+constexpr int kSettling = 6, kWarming = 30;
 /// Degrees from the track's direction; he keeps glancing to the sides as he goes.
 constexpr float kGlances[] = {0, 70, 0, -70};
 
@@ -83,7 +83,7 @@ void GoTo(GameRun& game, const Pose& view) {
 
 Walked DrawWalk(GameRun& game, const std::vector<Pose>& views, int framesAtEach) {
   Walked walked;
-  std::vector<double> frames, cpuTimes;
+  std::vector<double> cpuTimes;
   for (const Pose& view : views) {
     GoTo(game, view);
     std::vector<double> here, cpuHere;
@@ -91,12 +91,12 @@ Walked DrawWalk(GameRun& game, const std::vector<Pose>& views, int framesAtEach)
       cpuHere.push_back(
           CpuTimeOf([&] { here.push_back(game.StepAndDraw()); }, CLOCK_PROCESS_CPUTIME_ID));
     }
-    frames.push_back(Median(here));
+    walked.frames.push_back(Median(here));
     cpuTimes.push_back(Median(cpuHere));
     walked.worst.drawCalls = std::max(walked.worst.drawCalls, Graphics::Stats().drawCalls);
     walked.worst.triangles = std::max(walked.worst.triangles, Graphics::Stats().triangles);
   }
-  walked.framesPerSecond = 1 / Median(frames);
+  walked.framesPerSecond = 1 / Median(walked.frames);
   walked.cpuMilliseconds = Median(cpuTimes) * 1000;
   return walked;
 }

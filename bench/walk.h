@@ -18,6 +18,7 @@ void GoTo(GameRun& game, const Pose& view);
 struct Walked {
   DrawStats worst;             ///< the most of each, not always of one frame
   double framesPerSecond = 0;  ///< by the median frame
+  std::vector<double> frames;  ///< the seconds that each view's frame took
   double cpuMilliseconds = 0;  ///< of the median frame, over all threads
 };
 /// The walk, with frames drawn at each view; the median of them stands for the view.
