@@ -14,7 +14,7 @@ namespace {
 constexpr int kViewsAtStart = 8, kStops = 44;
 /// Frames shown at each view of the walk in a window while the world catches up, as `GoTo` lets
 /// it. The window's new context takes everything up at the first view.
-constexpr int kSettling = 6, kWarming = 30;
+constexpr int kSettling = 4, kWarming = 20;
 /// Degrees from the track's direction; he keeps glancing to the sides as he goes.
 constexpr float kGlances[] = {0, 70, 0, -70};
 
