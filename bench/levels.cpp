@@ -1,4 +1,5 @@
-// Loading, drawing and memory, on a walk round each level's track.
+// Loading, drawing and memory, on a walk round each level's track; and the forest's walk in a
+// real window.
 
 #include <cstdlib>
 #include <fstream>

@@ -22,7 +22,7 @@ Figures MeasureFullRoom();
 Figures MeasureRelay();
 Figures MeasureSimulation();
 Figures MeasureLevels();
-/// Needs a display, or gives nothing. It opens the window before anything is drawn off screen.
+/// Needs a display, or gives nothing.
 Figures MeasureWindow();
 
 }  // namespace tarvik::Bench

@@ -4,7 +4,7 @@
 #include "hunt/environment/waypoint.h"
 #include "hunt/game_controller.h"
 #include "hunt/player/player_controller.h"
-#include "platform/core/application.h"
+#include "platform/core/errors.h"
 #include "platform/window/window.h"
 #include "timing.h"
 
@@ -31,7 +31,7 @@ void PutAt(const Pose& view) {
 /// between those ends: that is how often the picture in the window changes.
 class ShownWalk : public Tracked {
  public:
-  explicit ShownWalk(const std::vector<Pose>& views) : views(views) {
+  ShownWalk(const std::vector<Pose>& views, Window& window) : views(views), window(window) {
     Engine::On(Phase::Commit).Add(this, &ShownWalk::OnFrameEnd);
     PutAt(views.at(0));
   }
@@ -48,12 +48,13 @@ class ShownWalk : public Tracked {
     counted.push_back(frame);
     if (counted.size() < kCountedInWindow) return;
     frames.push_back(Median(std::exchange(counted, {})));
-    if (frames.size() == views.size()) return Application::Quit();
+    if (frames.size() == views.size()) return window.Close();
     PutAt(views[frames.size()]);
     settling = kSettling;
   }
 
   const std::vector<Pose>& views;
+  Window& window;
   int settling = kWarming;
   double lastEnd = 0;
   std::vector<double> counted, frames;
@@ -103,8 +104,10 @@ Walked DrawWalk(GameRun& game, const std::vector<Pose>& views, int framesAtEach)
 
 std::vector<double> ShowWalk(GameRun& game, const std::vector<Pose>& views) {
   Window window(kProductName, false);
-  const ShownWalk walk(views);
+  const ShownWalk walk(views, window);
   game.Run([&](Engine& engine) { window.Run(engine); });
+  if (walk.Frames().size() != views.size())
+    throw FatalError("The window closed before the walk's end");
   return walk.Frames();
 }
 

@@ -116,6 +116,7 @@ void KeepDriverForLeakCheck() {
 struct Window::Handles {
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
+  bool closing = false;
 
   ~Handles() {
     if (context) SDL_GL_DeleteContext(context);
@@ -144,7 +145,8 @@ Window::~Window() { Graphics::DetachWindow(); }
 void Window::Run(Engine& engine) {
   SystemEvents events(*handles->window);
   WallClock::time_point due = WallClock::now(), before = due - kShortestFrame;
-  while (!signalled && !Application::IsQuitting()) {
+  handles->closing = false;
+  while (!signalled && !Application::IsQuitting() && !handles->closing) {
     events.Pump();
     const WallClock::time_point now = WallClock::now();
     const float seconds = std::chrono::duration<float>(now - before).count();
@@ -158,6 +160,8 @@ void Window::Run(Engine& engine) {
     std::this_thread::sleep_until(due);
   }
 }
+
+void Window::Close() { handles->closing = true; }
 
 void Window::ApplyInputWishes() {
   const SDL_bool captured = Input::IsPointerCaptured() ? SDL_TRUE : SDL_FALSE;

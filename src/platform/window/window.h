@@ -19,6 +19,8 @@ class Window {
 
   /// Runs frames until the window is closed, the game quits or a signal asks the program to end.
   void Run(Engine& engine);
+  /// Ends `Run` after the frame under way, and leaves the game running.
+  void Close();
 
  private:
   struct Handles;
