@@ -61,7 +61,7 @@ TEST_F(GunTest, ABoltActionThrowsAShellForEachCartridgeButTheLastOfItsClip) {
   EXPECT_EQ(shells, 1);
 }
 
-TEST_F(GunTest, ATriggerHeldThroughAReloadFiresOnlyWhenPressedAgain) {
+TEST_F(GunTest, ATriggerHeldThroughAnEmptyClipsReloadStaysSpentButFiresAgainAfterOneAskedFor) {
   for (const char* id : {"bolt_rifle", "semi_auto"}) {
     if (!player) BeginWith(id, 100);
     PlayerInfo::SetCurrentGun(id);
@@ -81,14 +81,17 @@ TEST_F(GunTest, ATriggerHeldThroughAReloadFiresOnlyWhenPressedAgain) {
     EXPECT_EQ(Gun().clip, Gun().clipSize) << id;
     EXPECT_EQ(shots, before + 1) << id;
 
+    // A reload asked for frees the held trigger, which fires once as the reload ends.
     hud->OnReloadPressed();
-    Simulate(Gun().reloadingTime + 3);
+    Simulate(Gun().reloadingTime - 0.1f);
     EXPECT_EQ(shots, before + 1) << id;
+    Simulate(3);
+    EXPECT_EQ(shots, before + 2) << id;
 
     InputFeed::KeyUp(Key::Space);
     Step(2);
     Trigger(kFrame);
-    EXPECT_EQ(shots, before + 2) << id;
+    EXPECT_EQ(shots, before + 3) << id;
   }
 }
 

@@ -163,9 +163,9 @@ Routine GunV2::ThrowSleeve(float delay) {
 void GunV2::Reload() {
   if (isReloading || (pack <= 0 && !infinityPack) || !IsActiveAndEnabled()) return;
   if (!reloadingInScope && zoomEnabled) ResetZoom();
-  // A trigger held through the reload stays spent, and fires once it is pressed anew.
-  isFiring = false;
-  StopRoutine(shootLoop);
+  // A trigger held through a reload asked for fires again when it ends. When an empty clip has
+  // turned a shot into this reload, the shoot loop marks the held trigger spent after it returns.
+  StopFiring();
   StartRoutine(ReloadRoutine());
 }
 
