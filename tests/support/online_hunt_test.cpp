@@ -103,6 +103,12 @@ Ref<VehicleManager> OnlineHuntTest::OrderCar(const Peer& peer, Vec3 position, Qu
   return CarOf(peer.Actor());
 }
 
+void OnlineHuntTest::Seat(const Peer& peer, int carView, bool getIn) {
+  if (getIn) peer->RequestOwnership(carView);
+  peer->Call(peer.body, Calls::NetworkCarEvent, CallTarget::Others, getIn, carView, true);
+  peer->Call(carView, Calls::InAndOutEvent, CallTarget::OthersBuffered, getIn);
+}
+
 void OnlineHuntTest::TakeWheel(VehicleManager& car) {
   Ann().Object().SetPosition(car.ExitPoint->Position());
   Settle();

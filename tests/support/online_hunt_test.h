@@ -55,6 +55,8 @@ class OnlineHuntTest : public RoomTest {
   static Ref<VehicleManager> CarOf(int actor);
   /// The player asks the master for a car, as his spawn does, and it stands there.
   Ref<VehicleManager> OrderCar(const Peer& peer, Vec3 position, Quat rotation = kIdentity);
+  /// The peer gets into the car of that view and takes it, or gets out, as his client tells it.
+  static void Seat(const Peer& peer, int carView, bool getIn);
   /// Ann walks up to the car and presses the button.
   void TakeWheel(VehicleManager& car);
   /// What the visible widget whose path ends so says; none when there is no such widget.

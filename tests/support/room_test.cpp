@@ -1,5 +1,6 @@
 #include "support/room_test.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace tarvik {
@@ -20,6 +21,23 @@ TestServer::TestServer(Rooms::ServerOptions options)
 TestServer::~TestServer() {
   isStopping = true;
   thread.join();
+}
+
+size_t SlowLink::Poll() {
+  ++polls;
+  inner->Poll();
+  while (std::optional<Wire::Bytes> notice = inner->Take())
+    held.push_back({std::move(*notice), polls + delayFrames});
+  const auto waiting =
+      std::ranges::find_if(held, [this](const Held& one) { return one.due > polls; });
+  return static_cast<size_t>(waiting - held.begin());
+}
+
+std::optional<Wire::Bytes> SlowLink::Take() {
+  if (held.empty() || held.front().due > polls) return std::nullopt;
+  Wire::Bytes notice = std::move(held.front().notice);
+  held.pop_front();
+  return notice;
 }
 
 ScriptedPlayer::ScriptedPlayer(const std::string& nickname) {
@@ -60,6 +78,16 @@ ScriptedPlayer& RoomTest::AddPlayer(const std::string& nickname) {
   ScriptedPlayer& player = ConnectPlayer(nickname);
   TakeIntoRoom(player);
   return player;
+}
+
+SlowLink& RoomTest::ConnectSlowly(const std::string& nickname, const std::string& version) {
+  auto link = std::make_unique<SlowLink>(LinkToServer(server->Address()));
+  SlowLink& slow = *link;
+  Net().SetNickname(nickname);
+  Net().ConnectOver(std::move(link), version);
+  if (!StepUntil([] { return Net().State() == ConnectionState::Connected; }))
+    throw std::runtime_error(nickname + " could not connect");
+  return slow;
 }
 
 ScriptedPlayer& RoomTest::ConnectPlayer(const std::string& nickname, const std::string& version) {

@@ -4,6 +4,7 @@
 #include <deque>
 #include <thread>
 
+#include "platform/net/detail/link.h"
 #include "platform/net/network_view.h"
 #include "rooms/room_server.h"
 #include "support/engine_test.h"
@@ -23,6 +24,35 @@ class TestServer {
   std::string address;
   std::atomic<bool> isStopping = false;
   std::thread thread;
+};
+
+/// A link to the server that hands on each notice only after its client has updated `delayFrames`
+/// times more, which for the engine's client is as many frames: a slow network, on a stepped clock.
+/// What waits keeps its order when the delay changes.
+class SlowLink : public Link {
+ public:
+  explicit SlowLink(std::unique_ptr<Link> inner) : inner(std::move(inner)) {}
+
+  int delayFrames = 0;
+
+  void Send(const std::vector<Wire::Bytes>& requests) override { inner->Send(requests); }
+  size_t Poll() override;
+  std::optional<Wire::Bytes> Take() override;
+  void AwaitPong(int serial) override { inner->AwaitPong(serial); }
+  ClockReading Clock() const override { return inner->Clock(); }
+  std::optional<DisconnectCause> End() const override {
+    return held.empty() ? inner->End() : std::nullopt;
+  }
+
+ private:
+  struct Held {
+    Wire::Bytes notice;
+    int due;  ///< the poll from which it may be taken
+  };
+
+  std::unique_ptr<Link> inner;
+  std::deque<Held> held;
+  int polls = 0;
 };
 
 /// Another player's client, without a scene. The test sends for it, and reads what it has heard.
@@ -81,6 +111,8 @@ class RoomTest : public EngineTest {
   void EnterRoom(const std::string& nickname = "Ann");
   /// A scripted player in the room.
   ScriptedPlayer& AddPlayer(const std::string& nickname);
+  /// Connects the engine's client over a slow link, which lives as long as the connection.
+  SlowLink& ConnectSlowly(const std::string& nickname, const std::string& version = kVersion);
   /// A scripted player who is connected and no more.
   ScriptedPlayer& ConnectPlayer(const std::string& nickname, const std::string& version = kVersion);
   /// Steps until what was sent has arrived, and the answers to it too.

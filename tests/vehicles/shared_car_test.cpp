@@ -21,10 +21,7 @@ class SharedCar : public OnlineHuntTest {
 
   /// The peer gets into a car, Ann's when none is given, or out of it.
   void Seat(const Peer& peer, bool getIn, int carView = 0) {
-    if (!carView) carView = view;
-    if (getIn) peer->RequestOwnership(carView);
-    peer->Call(peer.body, Calls::NetworkCarEvent, CallTarget::Others, getIn, carView, true);
-    peer->Call(carView, Calls::InAndOutEvent, CallTarget::OthersBuffered, getIn);
+    OnlineHuntTest::Seat(peer, carView ? carView : view, getIn);
   }
 
   Ref<VehicleManager> car;
