@@ -228,8 +228,9 @@ void RoomClient::Session::Handle(const Wire::Call& call) {
 
 void RoomClient::Session::Handle(const Wire::Streams& streams) {
   MessageInfo info = InfoOf(streams.stamp);
-  // Stepped clients take turns, so their clocks differ by a turn although nothing is delayed.
-  if (pace == Pace::Stepped) info.sentTime = here.time;
+  // Stepped clients take turns, so a sender may be a turn ahead of this client although nothing is
+  // delayed; a message that was held up on the way is as old as it is.
+  if (pace == Pace::Stepped) info.sentTime = std::min(info.sentTime, here.time);
   for (const StreamSample& sample : streams.samples) {
     if (Knows(sample.view)) client.onStream.Raise(sample, info);
   }
