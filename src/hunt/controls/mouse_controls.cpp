@@ -18,7 +18,8 @@ void MouseControls::OnFrame() {
   const bool covered = std::ranges::any_of(
       hiddenBy, [](const Ref<SceneObject>& panel) { return panel && panel->IsActive(); });
   hint->SetActive(!captured && !covered && Input::UsesKeys());
-  if (captured && Input::MouseMotion() != Vec2(0, 0)) onMotion.Raise(Input::MouseMotion());
+  const Vec2 motion = Input::CapturedMotion();
+  if (captured && motion != Vec2(0, 0)) onMotion.Raise(motion);
 }
 
 }  // namespace tarvik

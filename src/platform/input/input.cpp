@@ -58,6 +58,7 @@ struct Finger {
 struct Sums {
   std::string text;
   Vec2 motion;
+  Vec2 capturedMotion;
   float wheel = 0;
 };
 
@@ -165,6 +166,7 @@ bool IsTyping() { return State().typing; }
 
 Vec2 MousePosition() { return State().mouse; }
 Vec2 MouseMotion() { return State().sums.motion; }
+Vec2 CapturedMotion() { return State().sums.capturedMotion; }
 
 void CapturePointer(bool captured) {
   State().captured = captured;
@@ -215,6 +217,7 @@ void Type(std::string_view text) { State().fedSums.text += text; }
 void MouseMove(Vec2 position, Vec2 motion) {
   State().fedMouse = position;
   State().fedSums.motion += motion;
+  if (State().captured) State().fedSums.capturedMotion += motion;
   if (motion != Vec2(0, 0)) State().fedUsesKeys = true;
   TouchMove(Input::kMouseFinger, position);
 }

@@ -54,6 +54,9 @@ bool IsTyping();
 Vec2 MousePosition();
 /// Pixels in this frame, right and up, whether or not the pointer is captured.
 Vec2 MouseMotion();
+/// The part of `MouseMotion` that the mouse made while the pointer was captured. In the frame of
+/// the click that captures it, that is nothing: the way to the click was made with a free pointer.
+Vec2 CapturedMotion();
 /// A captured pointer is hidden, moves without bounds and makes no touches. Losing the focus or
 /// leaving the scene frees it.
 void CapturePointer(bool captured);

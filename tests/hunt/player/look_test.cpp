@@ -2,6 +2,8 @@
 
 #include "hunt/events/global_events.h"
 #include "hunt/player/fps_controller.h"
+#include "platform/input/input.h"
+#include "platform/input/input_feed.h"
 #include "support/hunt_test.h"
 
 namespace tarvik {
@@ -57,6 +59,39 @@ TEST_F(LookTest, ABlowKicksTheViewUpAndItSettlesFrameByFrame) {
   Step(50);
   EXPECT_LT(Pitch(), 0.6f);
   EXPECT_GT(Pitch(), 0.3f);
+}
+
+TEST_F(LookTest, TheMouseTurnsTheViewOnlyByWhatItMovesOnceCaptured) {
+  Begin();
+  const Vec2 middle = Screen::Size() * 0.5f;
+  // The way to the view and the click on it, in one frame, as a quick hand makes them.
+  const auto comeAndClick = [&](Vec2 from) {
+    InputFeed::MouseMove(from, {});
+    Step();
+    InputFeed::MouseMove(middle, middle - from);
+    InputFeed::KeyDown(Key::MouseLeft);
+    Step(30);
+    InputFeed::KeyUp(Key::MouseLeft);
+    Step();
+  };
+  comeAndClick(middle - Vec2(0, 250));
+  ASSERT_TRUE(Input::IsPointerCaptured());
+  EXPECT_NEAR(Pitch(), 0, 0.2f);
+  EXPECT_NEAR(std::remainder(Yaw(), 360.f), 0, 0.2f);
+
+  InputFeed::MouseMove(middle, {0, 40});
+  Step(30);
+  const float looked = Pitch();
+  EXPECT_GT(looked, 2);
+
+  // Freed, as by a window, moved about, and captured again.
+  Input::CapturePointer(false);
+  InputFeed::MouseMove(middle + Vec2(300, 100), {300, 100});
+  Step();
+  comeAndClick(middle + Vec2(-200, -200));
+  ASSERT_TRUE(Input::IsPointerCaptured());
+  EXPECT_NEAR(Pitch(), looked, 0.2f);
+  EXPECT_NEAR(std::remainder(Yaw(), 360.f), 0, 0.2f);
 }
 
 }  // namespace

@@ -60,12 +60,15 @@ TEST_F(InputTest, TapsAndPressesWithinOneFrameAreAllSeen) {
 }
 
 TEST_F(InputTest, TheMouseIsAFingerUntilItIsCaptured) {
-  InputFeed::MouseMove({40, 50}, {});
+  InputFeed::MouseMove({40, 50}, {-30, 20});
   InputFeed::KeyDown(Key::MouseLeft);
   ASSERT_THAT(NextPhases(), ElementsAre(Began));
   EXPECT_EQ(Input::Touches()[0].position, Vec2(40, 50));
 
+  // The click captures it within the frame, whose motion was made before.
   Input::CapturePointer(true);
+  EXPECT_EQ(Input::MouseMotion(), Vec2(-30, 20));
+  EXPECT_EQ(Input::CapturedMotion(), Vec2(0, 0));
   EXPECT_THAT(NextPhases(), ElementsAre(Cancelled));
   InputFeed::KeyUp(Key::MouseLeft);
   Step();
@@ -75,6 +78,7 @@ TEST_F(InputTest, TheMouseIsAFingerUntilItIsCaptured) {
   EXPECT_THAT(NextPhases(), ElementsAre());
   EXPECT_TRUE(Input::WasPressed(Key::MouseLeft));
   EXPECT_FLOAT_EQ(Input::Value(Axis::MouseX), 3);
+  EXPECT_EQ(Input::CapturedMotion(), Vec2(30, -10));
   Step();
   EXPECT_EQ(Input::MouseMotion(), Vec2(0, 0));
 }
