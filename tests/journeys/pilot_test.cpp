@@ -60,6 +60,7 @@ TEST_F(PilotTest, ABadRequestIsRefusedByName) {
       {R"({"do":"step","frames":1e30})", "frames"},
       {R"({"do":"touch","id":0,"phase":"hover","x":1,"y":1})", "hover"},
       {R"({"do":"touch","id":0,"phase":"down","x":1})", "\"y\""},
+      {R"({"do":"mouse","x":1})", "\"y\""},
       {R"({"do":"key","name":"Hyper","down":true})", "Hyper"},
       {R"({"do":"key","name":"W","down":1})", "down"},
       {R"({"do":"type","text":5})", "text"},
@@ -95,11 +96,16 @@ TEST_F(PilotTest, AWidgetIsListedAndTouchedFromTheTopLeft) {
   EXPECT_EQ(Ask(R"({"do":"log"})")["lines"], Message::array());
 }
 
-TEST_F(PilotTest, KeysAndTextReachTheGameAndTheStoreKeepsItsTypes) {
+TEST_F(PilotTest, KeysTextAndTheMouseReachTheGameAndTheStoreKeepsItsTypes) {
+  Ask(R"({"do":"mouse","x":100,"y":100})");
+  Ask(R"({"do":"step","frames":1})");
   Ask(R"({"do":"key","name":"W","down":true})");
   Ask(R"({"do":"type","text":"Аня"})");
+  Ask(R"({"do":"mouse","x":130,"y":80})");
   Ask(R"({"do":"step","frames":1})");
   EXPECT_EQ(Input::Value(Axis::Vertical), 1);
+  EXPECT_EQ(Input::MousePosition(), Vec2(130, Screen::Height() - 80));
+  EXPECT_EQ(Input::MouseMotion(), Vec2(30, 20));
   Preferences::SetString("name", Input::TypedText());
   Preferences::SetInt("traps", 3);
   Preferences::SetFloat("volume", 0.5f);

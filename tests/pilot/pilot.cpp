@@ -56,6 +56,7 @@ Message Pilot::Answer(const std::string& line) {
   static const std::map<std::string, void (Pilot::*)(const Message&, Message&)> kHandlers = {
       {"step", &Pilot::Step},
       {"touch", &Pilot::Touch},
+      {"mouse", &Pilot::MoveMouse},
       {"key", &Pilot::PressKey},
       {"type", &Pilot::Type},
       {"screen", &Pilot::ListWidgets},
@@ -99,6 +100,12 @@ void Pilot::Touch(const Message& request, Message&) {
     fingers[id] = Vec2(x, Flipped(NumberField(request, "y", -kFarthestPixel, kFarthestPixel)));
   }
   feed(id, fingers[id]);
+}
+
+void Pilot::MoveMouse(const Message& request, Message&) {
+  const double x = NumberField(request, "x", -kFarthestPixel, kFarthestPixel);
+  const Vec2 to(x, Flipped(NumberField(request, "y", -kFarthestPixel, kFarthestPixel)));
+  InputFeed::MouseMove(to, to - std::exchange(mouse, to));
 }
 
 void Pilot::PressKey(const Message& request, Message&) {

@@ -11,7 +11,7 @@
 namespace tarvik {
 
 /// Answers the requests of docs/pilot.md on a running game, which it changes only as a player
-/// could: by touches and keys.
+/// could: by touches, keys and the mouse.
 class Pilot {
  public:
   using Message = nlohmann::ordered_json;
@@ -27,6 +27,7 @@ class Pilot {
  private:
   void Step(const Message& request, Message& answer);
   void Touch(const Message& request, Message& answer);
+  void MoveMouse(const Message& request, Message& answer);
   void PressKey(const Message& request, Message& answer);
   void Type(const Message& request, Message& answer);
   void ListWidgets(const Message& request, Message& answer);
@@ -39,6 +40,7 @@ class Pilot {
   Engine& engine;
   std::vector<Log::Line>& log;
   std::map<int, Vec2> fingers;  ///< where each was last
+  Vec2 mouse;                   ///< where the pointer was last, as the engine counts
 };
 
 }  // namespace tarvik

@@ -195,6 +195,8 @@ void Tester::SendTouch(int finger, const char* phase, Vec2 point) {
   Step();
 }
 
+void Tester::MoveMouse(Vec2 to) { Ask({{"do", "mouse"}, {"x", to.x}, {"y", to.y}}); }
+
 void Tester::Press(const std::string& key) { HoldKey(key, 0); }
 
 void Tester::HoldKey(const std::string& key, float seconds) {

@@ -95,6 +95,9 @@ class Tester {
   void Slide(int finger, Vec2 to);
   void Lift(int finger);
 
+  /// Takes the mouse's pointer there, in no time: a click that follows comes in the same frame.
+  /// Its left button is the key "MouseLeft".
+  void MoveMouse(Vec2 to);
   void Press(const std::string& key);
   void HoldKey(const std::string& key, float seconds);
   void KeyDown(const std::string& key);
