@@ -197,6 +197,41 @@ TEST(GuidedHuntJourney, BreakingItOffCostsNoTraps) {
   EXPECT_EQ(traps(), 5);
 }
 
+TEST(GuidedHuntJourney, HeWhoLooksWithTheMouseNeedNotClickAgainAfterACardThatOnlyTells) {
+  Hunter ann;
+  ann.Start();
+  ann.Tap("GuidedHunt");
+  ann.WaitForScene("Forest");
+  Read(ann, "lesson_welcome");
+  ann.WaitFor("lesson_fire/Text");
+  const Vec2 view(ann.width * 0.5f, ann.height * 0.3f);
+  const auto click = [&] {
+    ann.MoveMouse(view);
+    ann.Press("MouseLeft");
+  };
+  /// Degrees that the view turns when the mouse is moved to the right.
+  const auto turned = [&] {
+    const Vec3 before = ann.Find("IdleCamera").forward;
+    ann.MoveMouse(view + Vec2(60, 0));
+    ann.Wait(0.5f);
+    ann.MoveMouse(view);
+    return Angle(before, ann.Find("IdleCamera").forward);
+  };
+  click();
+  ann.Wait(0.5f);
+  EXPECT_GT(turned(), 1);
+
+  // A card that asks for a press on a control frees the pointer to reach it.
+  LightTheFire(ann);
+  EXPECT_LT(turned(), 0.1f);
+  click();
+  Approach(ann, Marked(ann, "Stand"));
+  ann.WaitFor("lesson_aim/Text");
+  ann.Press("Return");
+  ann.WaitUntil("the card to go", [&] { return !ann.Sees("lesson_aim/Text"); });
+  EXPECT_GT(turned(), 1);
+}
+
 /// The markers' pieces, one list for each marker, and the HUD's drawn pieces that are no marker.
 struct Screenful {
   std::vector<std::vector<Tester::Widget>> markers;

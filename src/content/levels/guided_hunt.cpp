@@ -123,15 +123,18 @@ struct Script {
     return stage;
   }
 
-  /// A popup that ends with a press on the control it points at, or on that control's key.
+  /// A popup that ends with a press on the control it points at, or on that control's key. It frees
+  /// the pointer, which can then reach the control.
   TutorialStageGUI& Press(const char* id, Control& control) const {
     TutorialStageGUI& stage = Popup(id);
     stage.highlightUI = Tutorials::Spotlight(control.Object(), control.shortcut);
     stage.events.activate.Add(control.Object(), Show);
+    stage.events.activate.Add([] { Input::CapturePointer(false); });
     return stage;
   }
 
-  /// A popup that ends with its own button.
+  /// A popup that ends with its own button, or its key. It leaves a captured pointer captured, so
+  /// that someone who looks round with the mouse goes on looking without a click.
   TutorialStageGUI& Tell(const char* id, const char* button = "tutorial_next") const {
     TutorialStageGUI& stage = Popup(id);
     Tutorials::AddNext(stage.popupUI, button);
@@ -143,7 +146,6 @@ struct Script {
     auto& stage = stages.AddChild(id).Add<TutorialStageGUI>();
     stage.popupUI = Tutorials::Popup(popups, id);
     stage.stopPlayer = stage.hideCanvasOnComplete = true;
-    stage.events.activate.Add([] { Input::CapturePointer(false); });
     return stage;
   }
 };
