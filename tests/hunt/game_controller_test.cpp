@@ -36,6 +36,21 @@ namespace {
 struct GameTest : HuntTest {
   int Load() { return Find<CarTrunkController>()->TotalWeight; }
   bool CanCatch() { return hud->catchButton->Object().IsActive(); }
+  SceneObject& UnloadButton() { return *FindByName("Hud")->FindChild("Overlay/Unload"); }
+  bool UnloadOffered() { return UnloadButton().IsActive(); }
+  /// How far the player, or the car he drives, stands from the middle of the unload place.
+  float FromUnloadPlace() {
+    const SceneObject& mover =
+        game->IsPlayerInCar() ? Find<CarController>()->Object() : player->Object();
+    return Distance(Horizontal(mover.Position()), Horizontal(kUnloadPlace));
+  }
+  /// Holds the key down until the unload button comes, or goes, and then lets go.
+  bool HoldUntilUnloadOffered(Key key, bool offered) {
+    InputFeed::KeyDown(key);
+    const bool reached = StepUntil([&] { return UnloadOffered() == offered; });
+    InputFeed::KeyUp(key);
+    return reached;
+  }
 };
 
 TEST_F(GameTest, ACatchSkipsWhatIsTooHeavyTakesOneThingAndFitsExactly) {
@@ -56,6 +71,71 @@ TEST_F(GameTest, ACatchSkipsWhatIsTooHeavyTakesOneThingAndFitsExactly) {
   game->UnloadTrunk();
   game->UnloadTrunk();
   EXPECT_EQ(Find<PlayerMoney>()->Money() - before, exact.reward.rewardMoney);
+  EXPECT_EQ(Load(), 0);
+}
+
+TEST_F(GameTest, OneUnloadPaysForEveryCatchSinceTheLastAndTheMoneyKeepsIt) {
+  Begin();
+  const PlayerMoney& money = Find<PlayerMoney>();
+  const int before = money.Money();
+  int worth = 0, weight = 0;
+  for (const char* species : {"Deer", "Fox", "Hare"}) {
+    const Animal& animal = Carcass(species, kRight);
+    worth += animal.reward.rewardMoney;
+    weight += animal.weight;
+    ASSERT_TRUE(CanCatch()) << species;
+    Strike(*this, Key::F);
+    EXPECT_EQ(Load(), weight) << species;
+  }
+
+  // He walks back into the ring from beyond its edge.
+  StandAt(kUnloadPlace + kForward * 12.f);
+  ASSERT_TRUE(HoldUntilUnloadOffered(Key::S, true));
+  Tap(*this, UnloadButton());
+  EXPECT_EQ(money.Money(), before + worth);
+  EXPECT_EQ(
+      FindByName("Hud")->FindDescendant("Sums")->FindChild("Money/Value")->Get<Text>()->Value(),
+      std::to_string(before + worth));
+  EXPECT_EQ(Load(), 0);
+  EXPECT_FALSE(UnloadOffered());
+}
+
+TEST_F(GameTest, LeavingTheUnloadPlaceWithALoadWithdrawsItsButtonAndComingBackOffersItAgain) {
+  Begin();
+  Carcass("Deer", kRight);
+  Strike(*this, Key::F);
+  ASSERT_EQ(Load(), 70);
+  CarController& car = *Find<CarController>();
+  // Beyond the ring, the car facing it and the hunter with his back to it.
+  car.Object().SetWorldPose({kUnloadPlace + kForward * 22.f + kUp * 0.15f, Euler(0, 180, 0)});
+  StandAt(kUnloadPlace + kForward * 12.f);
+  constexpr float kRadius = 10;
+  for (const bool byCar : {false, true}) {
+    SCOPED_TRACE(byCar ? "by car" : "on foot");
+    if (byCar) {
+      StandAt(car.Object().Position() + kRight * 2.f);
+      Strike(*this, Key::G);
+      ASSERT_TRUE(game->IsPlayerInCar());
+    }
+    const Key in = byCar ? Key::W : Key::S, out = byCar ? Key::S : Key::W;
+    EXPECT_GT(FromUnloadPlace(), kRadius);
+    EXPECT_FALSE(UnloadOffered());
+    ASSERT_TRUE(HoldUntilUnloadOffered(in, true));
+    Simulate(2);
+    EXPECT_TRUE(UnloadOffered());
+
+    ASSERT_TRUE(HoldUntilUnloadOffered(out, false));
+    EXPECT_GT(FromUnloadPlace(), kRadius);
+    Simulate(2);
+    EXPECT_FALSE(UnloadOffered());
+
+    ASSERT_TRUE(HoldUntilUnloadOffered(in, true));
+    EXPECT_LT(FromUnloadPlace(), kRadius + 3);
+    if (!byCar) {
+      ASSERT_TRUE(HoldUntilUnloadOffered(out, false));
+    }
+  }
+  Tap(*this, UnloadButton());
   EXPECT_EQ(Load(), 0);
 }
 

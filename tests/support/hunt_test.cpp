@@ -20,7 +20,7 @@ void HuntTest::Begin() {
   BuildWhole([] {
     BuildHunt({.scene = "Meadow",
                .start = {{kMiddle}, kCar},
-               .unloadPlace = kMiddle - kForward * 60.f,
+               .unloadPlace = kUnloadPlace,
                .species = {"Deer"}});
   });
   game = Find<GameController>();

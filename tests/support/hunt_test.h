@@ -13,6 +13,7 @@ class GunV2;
 class HuntTest : public MeadowTest {
  public:
   static constexpr Vec3 kCar = {190, 0, 200};
+  static constexpr Vec3 kUnloadPlace = {200, 0, 140};  ///< with a ring of the usual radius
 
   /// The player stands in the middle, facing along z, and the first-visit panels have been seen.
   void Begin();
