@@ -16,8 +16,10 @@
 #include "hunt/traps/trap.h"
 #include "hunt/weapons/bullet.h"
 #include "hunt/weapons/gun_v2.h"
+#include "hunt/wildlife/animal_hit.h"
 #include "platform/core/format.h"
 #include "platform/input/input_feed.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/text.h"
@@ -43,6 +45,12 @@ struct GameTest : HuntTest {
     const SceneObject& mover =
         game->IsPlayerInCar() ? Find<CarController>()->Object() : player->Object();
     return Distance(Horizontal(mover.Position()), Horizontal(kUnloadPlace));
+  }
+  /// A kill leaves the body to fall for a moment before it lies still.
+  bool FallsAndLies(const Animal& animal) {
+    const Rigidbody& body = animal.Object().Get<Rigidbody>();
+    return animal.IsIn(Animal::AnimalStage::DEAD) && !body.IsKinematic() &&
+           StepUntil([&] { return body.IsKinematic(); }, 2.5f);
   }
   /// Holds the key down until the unload button comes, or goes, and then lets go.
   bool HoldUntilUnloadOffered(Key key, bool offered) {
@@ -243,7 +251,7 @@ TEST_F(GameTest, AReloadThatADriveBreaksOffIsAnnouncedAsOver) {
   EXPECT_EQ(told, (std::vector{true, false}));
 }
 
-TEST_F(GameTest, ADeerThatWalksIntoTheParkedCarLivesAndOneItRunsIntoIsHisToCatch) {
+TEST_F(GameTest, ADeerThatWalksIntoTheParkedCarLivesAndABlowOfJustItsHealthKillsOneItRunsInto) {
   Begin();
   int hits = 0;
   GlobalEvents::onAnimalHit.Add(zone, [&hits] { ++hits; });
@@ -262,10 +270,14 @@ TEST_F(GameTest, ADeerThatWalksIntoTheParkedCarLivesAndOneItRunsIntoIsHisToCatch
   game->EnterCar();
   Animal& deer = Release("Deer", kCar - kMiddle + ahead * 25.f);
   deer.escapeLayerMask = {};
+  // The blow is the car's weight beyond the deer's.
+  deer.currentHealth = static_cast<int>(car.Body().Mass() - deer.Object().Get<Rigidbody>()->Mass());
   InputFeed::KeyDown(Key::W);
   EXPECT_TRUE(StepUntil([&] { return deer.IsDead(); }));
   InputFeed::KeyUp(Key::W);
   EXPECT_GT(Length(car.Body().Velocity()), 5);
+  EXPECT_EQ(deer.currentHealth, 0);
+  EXPECT_TRUE(FallsAndLies(deer));
   EXPECT_EQ(hits, 0);
 
   ASSERT_TRUE(StepUntil([&] { return Length(car.Body().Velocity()) < 0.5f; }));
@@ -275,6 +287,32 @@ TEST_F(GameTest, ADeerThatWalksIntoTheParkedCarLivesAndOneItRunsIntoIsHisToCatch
   game->InteractWithFocusedObjects();
   EXPECT_FALSE(deer.Object().IsActive());
   EXPECT_EQ(Load(), 70);
+}
+
+TEST_F(GameTest, AShotThatTakesJustAnAnimalsHealthKillsItAndOneAPointShortLeavesItStanding) {
+  Begin();
+  const int shot =
+      static_cast<int>(Gun().GetDamage() * HuntingGunsSettings::Instance().damageMultiplier);
+  for (const int spare : {1, 0}) {
+    SCOPED_TRACE(spare);
+    Animal& moose = Release("Elch", {0, 0, 18});
+    // Wherever the bullet strikes, it deals the gun's damage.
+    for (AnimalHit& part : moose.Object().GetAllInChildren<AnimalHit>())
+      part.type = AnimalHit::HitType::BODY;
+    moose.currentHealth = shot + spare;
+    PullTrigger();
+    EXPECT_EQ(moose.currentHealth, spare);
+    if (spare == 0) {
+      EXPECT_TRUE(FallsAndLies(moose));
+    } else {
+      EXPECT_TRUE(moose.IsIn(Animal::AnimalStage::HIT));
+      moose.Object().SetActive(false);
+      // Till the bolt is worked again.
+      Simulate(2);
+    }
+  }
+  StandAt(kMiddle + kForward * 18.f - kRight * 1.5f);
+  EXPECT_TRUE(CanCatch());
 }
 
 TEST_F(GameTest, TwoLethalBlowsAreOneDeathAndTakeTheScopeFromHisEye) {
