@@ -153,6 +153,7 @@ TEST_F(WildlifeTest, AFoxPassesOverADeerAndKillsAndEatsAHare) {
   const Ref<Animal> deer = Release("Deer", {4, 0, 0}), hare = Release("Hare", {0, 0, 6});
   fox.attackDamage = hare->maxHealth;
   ASSERT_TRUE(Reaches(fox, EATING, 30));
+  EXPECT_TRUE(hare->IsDead() && hare->IsIn(DEAD));
   EXPECT_EQ(hare->killerID, -1);
   EXPECT_TRUE(StepUntil([&] { return !hare; }, 31));
   EXPECT_EQ(deer->currentHealth, deer->maxHealth);
