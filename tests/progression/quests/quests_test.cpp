@@ -111,8 +111,12 @@ TEST_F(QuestsTest, TheHuntCountsOnlyTheDeedAndTheGameThatTheQuestAsksFor) {
       counts.push_back(Shipped(id).CompletedCount());
       Shipped(id).Start();
     };
+    int hits = 0;
+    GlobalEvents::onAnimalHit.Add(animal, [&hits] { ++hits; });
     Shoot(animal, AnimalHit::HitType::BODY, dead ? 10 * animal.maxHealth : 1);
     Step(3);
+    // So that a count of none is the quest's doing, not a miss.
+    EXPECT_EQ(hits, 1) << id << ", " << species;
     EXPECT_EQ(animal.IsDead(), dead);
     note();
     GlobalEvents::onAnimalPickedUp.Raise(animal);
