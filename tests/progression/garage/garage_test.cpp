@@ -88,6 +88,8 @@ struct Offer {
   int cost;
 };
 
+void PrintTo(const Offer& offer, std::ostream* out) { *out << offer.name; }
+
 class OfferTest : public GarageTest, public testing::WithParamInterface<Offer> {
  public:
   void ClickBuyTwice() {
