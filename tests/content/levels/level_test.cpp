@@ -1,5 +1,6 @@
 #include "content/levels/level.h"
 
+#include <algorithm>
 #include <set>
 
 #include "content/art/catalog_art.h"
@@ -22,6 +23,7 @@
 #include "hunt/wildlife/animal_hit.h"
 #include "hunt/wildlife/animal_spawner.h"
 #include "hunt/wildlife/yeti.h"
+#include "platform/core/format.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
@@ -236,7 +238,11 @@ TEST_F(LevelTest, ALandIsTheSameEveryTime) {
   const auto heights = [] {
     return Land(LevelPlan::Load("Savanna"), SavannaBiome()).Ground()->Heights();
   };
-  EXPECT_TRUE(heights() == heights());
+  const std::vector<float> first = heights(), second = heights();
+  ASSERT_EQ(first.size(), second.size());
+  const auto [was, became] = std::ranges::mismatch(first, second);
+  if (was != first.end())
+    ADD_FAILURE() << Format("height {0} was {1} and then {2}", was - first.begin(), *was, *became);
 }
 
 TEST_F(LevelTest, AHuntedLevelFillsAgainUpToTheLargestRange) {
