@@ -63,9 +63,34 @@ TEST(HuntJourney, TheSteeringPanelOpensOnTheFirstDriveAndNotAgain) {
   ann.Tap("EnterCar");
   ann.Tap("CarControls/Panel/Body/Done");
   ann.WaitFor("Gas");
+  EXPECT_FALSE(ann.Sees("Resume"));
   ann.Tap("ExitCar");
   ann.GetIn();
   EXPECT_FALSE(ann.Sees("CarControls/Panel/Body/Done"));
+}
+
+TEST(HuntJourney, TheControlsOpenedFromThePauseGoBackToItHoweverTheyAreClosed) {
+  Hunter ann;
+  ann.Start("Forest");
+  ann.Arrive();
+  const std::vector<std::function<void(const std::string&)>> closings = {
+      [&](const std::string& panel) { ann.Tap(panel + "/Panel/Body/Done"); },
+      [&](const std::string& panel) { ann.Tap(panel + "/Panel/Header/Close"); },
+      [&](const std::string&) { ann.Press("Escape"); }};
+  for (const std::string panel : {"FootControls", "CarControls"}) {
+    if (panel == "CarControls") ann.GetIn();
+    for (size_t closing = 0; closing < closings.size(); ++closing) {
+      ann.Tap("PauseButton");
+      ann.Tap("Controls");
+      ann.WaitFor(panel + "/Panel/Body/Done");
+      closings[closing](panel);
+      ann.WaitFor("Resume");
+      EXPECT_FALSE(ann.Sees(panel + "/Panel/Body/Done")) << panel << ", closing " << closing;
+      ann.Tap("Resume");
+      ann.Step();
+      EXPECT_FALSE(ann.Sees("Resume")) << panel << ", closing " << closing;
+    }
+  }
 }
 
 TEST(HuntJourney, ADeerIsShotHauledAndPaidForAndThePayIsThereAfterARestart) {

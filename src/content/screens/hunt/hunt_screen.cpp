@@ -172,6 +172,31 @@ void AddTally(SceneObject& parent, SceneObject& home, const std::vector<std::str
   }
 }
 
+/// Opens the panel of the controls in use from the pause panel, and brings the pause panel back
+/// once that one is put away.
+class ControlsFromPause : public Component {
+ public:
+  Ref<GameController> game;
+  Ref<GUIGroup> pause;
+
+  void Open() {
+    SceneObject& hud =
+        game->IsPlayerInCar() ? game->carCanvas->Object() : game->fpsCanvas->Object();
+    if (!hud.IsActive()) return;
+    pause->Hide();
+    opened = true;
+    hud.Get<ControlSettings>()->ShowSettings();
+  }
+
+  /// A panel that opened by itself on a first visit leaves the player in the hunt.
+  void OnClosed() {
+    if (std::exchange(opened, false)) pause->Show();
+  }
+
+ private:
+  bool opened = false;
+};
+
 void AddPauseMenu(HuntScreen& screen, GameController& game, const HuntSite& site) {
   const Window pause = HuntDialog(screen.windows, "Pause", "hunt_pause", 1040);
   ObjectEvents& shown = pause.group.Object().Get<ObjectEvents>();
@@ -189,13 +214,13 @@ void AddPauseMenu(HuntScreen& screen, GameController& game, const HuntSite& site
   AddTally(halves, screen.windows, site.species);
   TextButton(actions, "Resume", "hunt_resume", Look::Primary, Icon::Play)
       ->onClick.Add(pause.group, &GUIGroup::Hide);
-  Event<>& controls =
-      TextButton(actions, "Controls", "hunt_controls", Look::Plain, Icon::Sliders)->onClick;
-  controls.Add(pause.group, &GUIGroup::Hide);
-  controls.Add(game, [](GameController& self) {
-    SceneObject& hud = self.IsPlayerInCar() ? self.carCanvas->Object() : self.fpsCanvas->Object();
-    if (hud.IsActive()) hud.Get<ControlSettings>()->ShowSettings();
-  });
+  ControlsFromPause& controls = pause.group.Add<ControlsFromPause>();
+  controls.game = game;
+  controls.pause = pause.group;
+  TextButton(actions, "Controls", "hunt_controls", Look::Plain, Icon::Sliders)
+      ->onClick.Add(controls, &ControlsFromPause::Open);
+  for (SceneObject* hud : {&game.fpsCanvas->Object(), &game.carCanvas->Object()})
+    hud->Get<ControlSettings>()->onSettingsHide.Add(controls, &ControlsFromPause::OnClosed);
   ControlMusic(Switch(pause.body, "Music", "garage_music"));
   screen.pauseMenu = pause.group;
   screen.pauseActions = actions;
