@@ -111,7 +111,6 @@ void CarryToTheUnloadPlace(Hunter& hunter, const Thing& carcass) {
 
 void Say(Hunter& hunter, const std::string& line) {
   hunter.Tap("ShowChat");
-  hunter.Tap("Entry/Message");
   // Said, the line closes the chat again.
   hunter.Type(line + "\n");
   hunter.WaitUntil("the chat to close", [&] { return !hunter.Sees("Chat/Window"); });
@@ -170,7 +169,6 @@ TEST_F(OnlineJourney, NoHintShowsThroughAnOpenPanelAndTheChatClosesOnceALineIsSa
   // A line said gives the hunt its screen back.
   const auto closed = [&] { return !ann.Sees("Chat/Window"); };
   ann.Press("Y");
-  ann.Press("Return");
   ann.Screenshot("online_chat");
   EXPECT_FALSE(ann.Sees("MouseHint"));
   ann.Type("Over here\n");

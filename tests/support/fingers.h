@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "platform/input/input_feed.h"
 #include "platform/ui/widget.h"
 #include "support/engine_test.h"
@@ -37,6 +40,19 @@ inline void Strike(EngineTest& test, Key key) {
   test.Step();
   InputFeed::KeyUp(key);
   test.Step();
+}
+
+/// Letters, digits and spaces, each struck on its key with the text that it types, as a keyboard
+/// gives them.
+inline void TypeOnKeys(EngineTest& test, std::string_view text) {
+  for (const char letter : text) {
+    const Key key = letter == ' ' ? Key::Space : KeyNamed(std::string(1, letter)).value();
+    InputFeed::KeyDown(key);
+    InputFeed::Type(std::string(1, letter));
+    test.Step();
+    InputFeed::KeyUp(key);
+    test.Step();
+  }
 }
 
 }  // namespace tarvik

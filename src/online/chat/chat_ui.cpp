@@ -33,13 +33,15 @@ void ChatUI::OnEndEdit(const std::string& text) {
 }
 
 void ChatUI::Send() {
+  // Emptied first, so that the field, which ends its editing as the chat closes, has nothing more
+  // to send.
   const std::string text = messageField->Value();
+  messageField->SetText("");
   if (text.find_first_not_of(" \t\r\n") != text.npos) {
     view->Call(Calls::Chat, CallTarget::AllViaServer, text, Net().LocalPlayer()->actor);
     // Said, it gives the hunt back its screen; the toggle's key opens it again.
     chatToggle->SetOn(false);
   }
-  messageField->SetText("");
   sendButton->interactable = false;
   CancelAllCalls();
   CallAfter(1, [this] { sendButton->interactable = true; });

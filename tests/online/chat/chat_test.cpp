@@ -1,11 +1,15 @@
+#include "data/save/player_info.h"
 #include "hunt/events/event_manager.h"
+#include "hunt/hud/fps_canvas.h"
 #include "online/chat/chat_ui.h"
 #include "online/chat/online_log.h"
 #include "online/room/zq_room_controller.h"
+#include "platform/input/input.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/input_field.h"
 #include "platform/ui/controls/toggle.h"
 #include "platform/ui/text.h"
+#include "support/fingers.h"
 #include "support/online_hunt_test.h"
 
 namespace tarvik {
@@ -48,6 +52,42 @@ TEST_F(Talk, BlanksAreNotSentAndHerOwnLinesAreNotUnreadAndASaidLineClosesTheChat
   EXPECT_EQ(bob->Heard(Calls::Chat), (std::vector{std::tuple(std::string("Hello"), 1)}));
   EXPECT_TRUE(chat.sendButton->interactable);
   EXPECT_FALSE(Shown("Unread"));
+}
+
+TEST_F(Talk, TheChatTakesTheKeysAsItOpensUntilReturnSaysTheLineOrEscapeLeavesIt) {
+  PlayerInfo::SetTrapsCount(3);
+  Begin();
+  const Peer bob = Admit("Bob");
+  ChatUI& chat = Find<ChatUI>();
+  const Toggle& lamp = Game().fpsCanvas->flashLightToggle;
+  // Clicked, the view takes the pointer for looking round, and the chat gives it back.
+  InputFeed::MouseMove(ScreenCenter(Game().fpsCanvas->controls->FindChild("Aim")), {0, 0});
+  Strike(*this, Key::MouseLeft);
+  ASSERT_TRUE(Input::IsPointerCaptured());
+
+  Strike(*this, Key::Y);
+  EXPECT_FALSE(Input::IsPointerCaptured());
+  TypeOnKeys(*this, "mark the trail");
+  EXPECT_EQ(chat.messageField->Value(), "mark the trail");
+  EXPECT_FALSE(lamp.IsOn());
+  EXPECT_EQ(PlayerInfo::TrapsCount(), 3);
+  EXPECT_FALSE(Shown("TrapTimer/Text"));
+  Strike(*this, Key::Return);
+  Settle();
+  EXPECT_EQ(bob->Heard(Calls::Chat), (std::vector{std::tuple(std::string("mark the trail"), 1)}));
+  EXPECT_FALSE(chat.IsChatVisible());
+
+  // Left, the field gives the keys back to the hunt, and the chat stays open.
+  Strike(*this, Key::Y);
+  TypeOnKeys(*this, "oops");
+  Strike(*this, Key::Escape);
+  EXPECT_FALSE(chat.messageField->IsEditing());
+  EXPECT_EQ(chat.messageField->Value(), "");
+  EXPECT_TRUE(chat.IsChatVisible());
+  EXPECT_FALSE(Shown("Pause/Panel/Header/Title"));
+  Strike(*this, Key::L);
+  EXPECT_TRUE(lamp.IsOn());
+  EXPECT_EQ(bob->Heard(Calls::Chat).size(), 1);
 }
 
 TEST_F(Talk, WhatPeersWriteIsShownAsOneShortLineWithoutMarkup) {
