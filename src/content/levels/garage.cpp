@@ -18,7 +18,9 @@ namespace {
 
 /// Ahead of the barn's middle, so that a car with a trailer is centred on it.
 constexpr Vec3 kCarSpot{0, 0.01f, 1.7f};
-constexpr Vec3 kHunterSpot{-1.9f, 0.01f, 3.5f};
+/// Ahead of the longest car's nose, off to its left: room to walk round him, and the cars page
+/// sees him beside the car rather than at its bumper.
+constexpr Vec3 kHunterSpot{-2.0f, 0.01f, 5.7f};
 
 GarageController& AddController() {
   SceneObject& object = SceneObject::Create("Garage");
