@@ -1,11 +1,12 @@
 // The barn as the garage shows it, with every car and trailer of the catalog: the car, its trailer
-// and the hunter stand clear of each other and of the furniture.
+// and the hunter stand clear of each other and of the furniture, and the cars page shows them so.
 
 #include <functional>
 #include <set>
 
 #include "data/catalogs/character_settings.h"
 #include "data/save/player_info.h"
+#include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "support/garage_test.h"
 
@@ -76,6 +77,37 @@ std::vector<Thing> Furniture() {
   return pieces;
 }
 
+/// Metres along the ray to where it first meets a part; infinity when it misses them all.
+float Entry(const Ray& ray, const Thing& thing) {
+  float nearest = kInfinity;
+  for (const Part& part : thing.parts) {
+    const Mat4 toLocal = glm::inverse(part.toWorld);
+    const Vec3 origin = MultiplyPoint(toLocal, ray.origin);
+    // Not normalised there, so that the distances along it stay those of the world.
+    const Vec3 direction = Vec3(toLocal * glm::vec4(ray.direction, 0));
+    float enter = 0, leave = kInfinity;
+    for (int axis = 0; axis < 3; ++axis) {
+      float near = (part.box.min[axis] - origin[axis]) / direction[axis];
+      float far = (part.box.max[axis] - origin[axis]) / direction[axis];
+      if (near > far) std::swap(near, far);
+      enter = std::max(enter, near);
+      leave = std::min(leave, far);
+    }
+    if (enter <= leave) nearest = std::min(nearest, enter);
+  }
+  return nearest;
+}
+
+Rect OnScreen(const Bounds& box) {
+  Bounds screen;
+  for (int corner = 0; corner < 8; ++corner) {
+    screen.Include(Camera::Main()->WorldToScreen({corner & 1 ? box.max.x : box.min.x,
+                                                  corner & 2 ? box.max.y : box.min.y,
+                                                  corner & 4 ? box.max.z : box.min.z}));
+  }
+  return {screen.min.x, screen.min.y, screen.Size().x, screen.Size().y};
+}
+
 class GarageFloor : public GarageTest {
  protected:
   /// Round the hunter, whoever he is and whichever gun he holds.
@@ -128,6 +160,53 @@ TEST_F(GarageFloor, TheCarItsTrailerAndTheHunterStandClearOfEachOtherAndOfTheFur
       for (const Thing& piece : furniture) {
         EXPECT_FALSE(Meet(box, piece.Box(), kWalkway))
             << name << " with " << vehicle.front().name << " and the " << piece.name;
+      }
+    }
+  });
+}
+
+class GarageOnScreen : public GarageFloor, public testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  GarageOnScreen() {
+    std::tie(options.width, options.height) = GetParam();
+    Restart();
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Sizes, GarageOnScreen,
+                         testing::Values(std::pair{800, 480}, std::pair{1280, 720},
+                                         std::pair{2400, 1080}),
+                         [](const auto& info) {
+                           return Format("{0}x{1}", info.param.first, info.param.second);
+                         });
+
+/// The hunter is seen neither in nor behind the car, and the end of a trailer is seen against the
+/// floor or a bare wall, so that it does not look to stand in what stands by the wall.
+TEST_P(GarageOnScreen, TheCarsPageShowsTheHunterApartAndTheTrailersEndOverTheFloor) {
+  Enter();
+  const std::vector<Thing> furniture = Furniture();
+  const Bounds hunter = Hunter();
+  Press({"Cars"});
+  ForEachVehicle([&](const std::vector<Thing>& vehicle) {
+    Bounds whole;
+    for (const Thing& part : vehicle) whole.Include(part.Box());
+    EXPECT_FALSE(OnScreen(hunter).Overlaps(OnScreen(whole)))
+        << vehicle.front().name << " with " << vehicle.back().name;
+    if (vehicle.size() == 1) return;
+
+    const Vec3 eye = Camera::Main()->Object().Position();
+    const Bounds end = vehicle.back().Box();
+    for (float across : {0.f, 0.5f, 1.f}) {
+      for (float up : {0.25f, 0.5f, 1.f}) {
+        const Vec3 point{Lerp(end.min.x, end.max.x, across), Lerp(end.min.y, end.max.y, up),
+                         end.min.z};
+        const Ray sight{point, Normalized(point - eye)};
+        const float floor = sight.direction.y < 0 ? -point.y / sight.direction.y : kInfinity;
+        for (const Thing& piece : furniture) {
+          EXPECT_GT(Entry(sight, piece), floor)
+              << "the end of the " << vehicle.back().name << " behind the " << vehicle.front().name
+              << " is seen against the " << piece.name;
+        }
       }
     }
   });

@@ -184,9 +184,9 @@ void PutTrophy(SceneObject& wall, const char* species, Vec3 place) {
   BuildAnimalModel(plinth.AddChild(species, kUp * kPlinthHeight, Euler(0, 80, 0)), species);
 }
 
+/// Bare on the hearth's side of the door, where the cars page sees the end of a trailer.
 void FurnishDoor(SceneObject& wall) {
   AddShell(wall, "DoorFrame", DoorFrame);
-  Put(wall, "Drums", Drums, {-3.6f, 0, 1.1f}, 30);
   Put(wall, "Tyres", Tyres, {3.4f, 0, 1.2f}, -40);
 }
 
@@ -195,9 +195,10 @@ void FurnishHearth(SceneObject& wall) {
   AddShell(fireplace, "Flames", Flames, Material::Unlit());
   fireplace.Child(0).Add<Flicker>(AddLamp(wall, {0, 1.2f, 2.2f}, Color::Hex(0xFF9440), 1.3f, 8));
   Put(wall, "Antlers", Antlers, {0, 3.3f, 0.58f});
-  Put(wall, "Woodpile", Woodpile, {2.9f, 0, 0.1f});
+  // On the side away from the door, for the trailer's sake too.
+  Put(wall, "Woodpile", Woodpile, {-2.9f, 0, 0.1f});
   Put(wall, "Rug", Rug, {0, 0, 3.2f});
-  Put(wall, "Armchair", Armchair, {-3.1f, 0, 1.6f}, 50);
+  Put(wall, "Armchair", Armchair, {-2.9f, 0, 2.2f}, 50);
   for (float along : {-2.9f, 2.9f}) PutWindow(wall, along);
 }
 
@@ -220,6 +221,7 @@ void FurnishArmoury(SceneObject& wall) {
 void FurnishWorkshop(SceneObject& wall) {
   Put(wall, "Workbench", Workbench, {0.6f, 0, 0});
   Put(wall, "ToolChest", ToolChest, {-2.5f, 0, 0.1f});
+  Put(wall, "Drums", Drums, {3.5f, 0, 1.1f}, -30);
   Put(wall, "Antlers", Antlers, {0.6f, 3.7f, 0});
   PutWindow(wall, -2.6f);
   AddLamp(wall, {0, 3.4f, 2.5f}, kLamplight, 0.7f, 9);
