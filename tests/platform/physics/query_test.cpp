@@ -101,6 +101,20 @@ TEST_F(Queries, CastsPassOverTriggersAndWhatTheyStartIn) {
   EXPECT_NEAR(hit->distance, 3.4f, 1e-3f);
 }
 
+TEST_F(Queries, ALayerThatMeetsNoneIsFoundByTheQueriesThatAskForIt) {
+  constexpr int kLeaves = 7;
+  Physics::SetLayersMeet(kLeaves, LayerMask::All(), false);
+  CreateAt("Leaves", {0, 0, 5}).SetLayer(kLeaves).Add<SphereCollider>(1);
+  CreateAt("Rock", {0, 0, 10}).Add<SphereCollider>(1);
+  for (const bool meetsRocks : {false, true}) {
+    Physics::SetLayersMeet(kLeaves, {0}, meetsRocks);
+    EXPECT_EQ(NameHit(kZero, kForward), "Leaves") << meetsRocks;
+    EXPECT_EQ(NameHit(kZero, kForward, ~LayerMask{kLeaves}), "Rock") << meetsRocks;
+    EXPECT_EQ(Physics::Overlap({0, 0, 5}, 0.5f, {kLeaves}).size(), 1u) << meetsRocks;
+    EXPECT_TRUE(Physics::Overlap({0, 0, 5}, 0.5f, {0}).empty()) << meetsRocks;
+  }
+}
+
 TEST_F(Queries, OverlapsGoByShapeNotByBounds) {
   const Ref<Collider> box = CreateAt("Box", {2.4f, 0, 0}).Add<BoxCollider>().SetTrigger();
   const Ref<Collider> ball = CreateAt("Ball", kZero).Add<SphereCollider>();

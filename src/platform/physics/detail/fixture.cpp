@@ -72,6 +72,7 @@ void Fixture::Attach() {
   alone.members = {this};
   alone.layers = {layer};
   alone.sensed = Sensed();
+  alone.inert = !world.Rules().Meets(layer).Bits();
   // A passenger must not push the body that carries him.
   const bool rides = controller && object.GetInParents<Rigidbody>();
   if (solid && !rides) {

@@ -48,7 +48,14 @@ void Unfile(btDbvt& tree, btDbvtNode*& leaf) {
 void Rebalance(btDbvt& tree) { tree.optimizeTopDown(4); }
 
 void Space::Place(Cluster& cluster, const Bounds& bounds) {
-  if (!cluster.leaf) ++additions;
+  if (cluster.leaf && cluster.filedInert != cluster.inert) Remove(cluster);
+  if (!cluster.leaf) ++(cluster.inert ? inertAdditions : additions);
+  cluster.filedInert = cluster.inert;
+  if (cluster.inert) {
+    inertLayers = inertLayers | cluster.layers;
+    File(inert, cluster.leaf, cluster, bounds);
+    return;
+  }
   File(all, cluster.leaf, cluster, bounds);
   if (cluster.sensed.Bits()) {
     File(sensors, cluster.sensorLeaf, cluster, bounds);
@@ -59,7 +66,7 @@ void Space::Place(Cluster& cluster, const Bounds& bounds) {
 }
 
 void Space::Remove(Cluster& cluster) {
-  Unfile(all, cluster.leaf);
+  Unfile(cluster.filedInert ? inert : all, cluster.leaf);
   Unfile(sensors, cluster.sensorLeaf);
   if (cluster.IsStirred()) stirred[cluster.stirredSlot] = nullptr;
   cluster.stirredSlot = -1;
@@ -72,6 +79,10 @@ void Space::Stir(Cluster& cluster) {
 }
 
 bool Space::Rebalance() {
+  if (inertAdditions >= 100 + inert.m_leaves / 2) {
+    inertAdditions = 0;
+    detail::Rebalance(inert);
+  }
   if (additions < 100 + all.m_leaves / 2) return false;
   additions = 0;
   detail::Rebalance(all);
@@ -79,18 +90,25 @@ bool Space::Rebalance() {
 }
 
 std::vector<Fixture*> Space::Near(const Bounds& region, LayerMask layers) const {
-  std::vector<Fixture*> found;
-  auto gather = Gather(found, layers);
-  all.collideTV(all.m_root, VolumeOf(region), gather);
-  return found;
+  const btDbvtVolume volume = VolumeOf(region);
+  return Search(layers, [&](const btDbvt& tree, btDbvt::ICollide& gather) {
+    tree.collideTV(tree.m_root, volume, gather);
+  });
 }
 
 std::vector<Fixture*> Space::Along(const Ray& ray, float length, LayerMask layers) const {
-  std::vector<Fixture*> found;
-  auto gather = Gather(found, layers);
   // Never so short that its direction is lost far from the origin.
   const Vec3 end = ray.At(Clamp(length, 1, kLongestRay));
-  btDbvt::rayTest(all.m_root, ToBullet(ray.origin), ToBullet(end), gather);
+  return Search(layers, [&](const btDbvt& tree, btDbvt::ICollide& gather) {
+    btDbvt::rayTest(tree.m_root, ToBullet(ray.origin), ToBullet(end), gather);
+  });
+}
+
+std::vector<Fixture*> Space::Search(LayerMask layers, const Walk& walk) const {
+  std::vector<Fixture*> found;
+  auto gather = Gather(found, layers);
+  walk(all, gather);
+  if ((layers & inertLayers).Bits()) walk(inert, gather);
   return found;
 }
 

@@ -18,6 +18,9 @@ struct Cluster {
   std::vector<Fixture*> members;
   LayerMask layers;  ///< those its members are on
   LayerMask sensed;  ///< those its triggers, and its solid colliders that feelers feel, look for
+  /// Its layers meet none, so that only queries ever find it. Such clusters are filed apart, where
+  /// neither triggers nor queries for other layers pass them: a forest's leaves are many.
+  bool inert = false;
 
   bool IsStirred() const { return stirredSlot >= 0; }
 
@@ -26,6 +29,7 @@ struct Cluster {
 
   btDbvtNode* leaf = nullptr;
   btDbvtNode* sensorLeaf = nullptr;
+  bool filedInert = false;
   int stirredSlot = -1;
 };
 
@@ -49,10 +53,17 @@ class Space {
   void Settle();
 
  private:
-  btDbvt all;
+  using Walk = std::function<void(const btDbvt& tree, btDbvt::ICollide& visit)>;
+  /// The colliders on those layers among the clusters that `walk` visits in each tree.
+  std::vector<Fixture*> Search(LayerMask layers, const Walk& walk) const;
+
+  btDbvt all;  ///< but the inert
+  btDbvt inert;
+  LayerMask inertLayers;  ///< those that the inert have been on
   btDbvt sensors;
   std::vector<Cluster*> stirred;
   int additions = 0;
+  int inertAdditions = 0;
 };
 
 /// Rebuilds a tree that has grown lopsided from being filled in order.
