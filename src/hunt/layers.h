@@ -27,6 +27,7 @@ enum : int {
   Map,
   Interface,
   Depths,  ///< the unseen fence that keeps animals out of deep water
+  Crown,   ///< the leaves of trees, which stop a look through the scope but let shots through
 };
 
 /// Tells the physics which layers touch each other.

@@ -148,6 +148,20 @@ TEST_F(GunTest, TheScopeStepsThroughItsZoomsAndMeasuresTheRange) {
   }
 }
 
+TEST_F(GunTest, TheRangeFinderStopsAtLeavesThatAShotGoesThrough) {
+  BeginWith("bolt_rifle", 5);
+  Animal& moose = Release("Elch", {0, 0, 30});
+  moose.currentHealth = 30;
+  const Vec3 eye = Camera::Main()->Object().Position();
+  SceneObject& crown = SceneObject::Create("Crown").SetPosition(eye + kForward * 15.5f);
+  crown.SetLayer(Layer::Crown).Add<BoxCollider>(Vec3(8, 8, 1));
+  hud->OnZoomPressed();
+  Simulate(1.1f);
+  EXPECT_EQ(Gun().scope->distanceText->Value(), "15m");
+  Trigger(0.1f);
+  EXPECT_TRUE(moose.IsDead());
+}
+
 struct WeaponModelTest : EngineTest {
   WeaponModelTest() { RegisterGame(); }
 };

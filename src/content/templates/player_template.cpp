@@ -110,7 +110,8 @@ PlayerParts BuildPlayer(SceneObject& root) {
   hands.FPScamera = camera;
   hands.zoomScope = scope;
   hands.gunContainer = head.AddChild("Gun").SetLayer(Layer::GunView);
-  hands.distanceCounterMask = {Layer::Ground, Layer::Scenery, Layer::HitZone, Layer::Car};
+  hands.distanceCounterMask = {Layer::Ground, Layer::Scenery, Layer::Crown, Layer::HitZone,
+                               Layer::Car};
   root.Add<FPSInputController>().TouchSensMult = kTurnPerScreen / Screen::Height();
 
   TrapPlacer& placer = root.Add<TrapPlacer>();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 #include "hunt/layers.h"
 #include "platform/math/noise.h"
@@ -58,17 +60,61 @@ std::vector<MeshInstance> Strew(const Land& land, const Biome::Growth& growth,
   return copies;
 }
 
+/// The crown of a tree at scale 1, for the hull round it: all that it draws above its trunk's
+/// collider, or from its lowest leaf up, where it first spreads beyond twice its girth from the
+/// trunk. It is drawn in a little towards the middle, since the hull also fills the gaps between
+/// the leaves.
+std::shared_ptr<Mesh> CrownOf(const Biome::Growth& tree, const Mesh& model) {
+  constexpr float kDrawnIn = 0.85f;
+  float lowest = kTrunkHeight;
+  for (const Vertex& vertex : model.vertices) {
+    if (Length(PlaceOf(vertex.position)) > 2 * tree.girth)
+      lowest = std::min(lowest, vertex.position.y);
+  }
+  // Each corner once, since a hull is made of them for every tree.
+  auto crown = std::make_shared<Mesh>();
+  std::map<std::tuple<float, float, float>, uint32_t> corners;
+  for (size_t i = 0; i + 2 < model.indices.size(); i += 3) {
+    const auto corner = [&](size_t k) { return model.vertices[model.indices[i + k]].position; };
+    if (std::min({corner(0).y, corner(1).y, corner(2).y}) < lowest) continue;
+    for (size_t k = 0; k < 3; ++k) {
+      const Vec3 point = corner(k);
+      const auto [found, isNew] =
+          corners.try_emplace({point.x, point.y, point.z}, crown->vertices.size());
+      if (isNew) crown->vertices.push_back({point});
+      crown->indices.push_back(found->second);
+    }
+  }
+  const Vec3 middle = crown->LocalBounds().Center();
+  for (Vertex& vertex : crown->vertices) {
+    Vec3& point = vertex.position;
+    point = {Lerp(middle.x, point.x, kDrawnIn), point.y, Lerp(middle.z, point.z, kDrawnIn)};
+  }
+  crown->MarkChanged();
+  return crown;
+}
+
 void AddColliders(SceneObject& parent, const Vegetation::Stand& stand) {
+  const bool isTree = stand.growth.kind == Tree;
+  // Its look from a middle distance, at which a scope is most used, has a fraction of the corners
+  // of the nearest, and each tree's hull is made of them all.
+  const Plants::Details& looks = stand.model;
+  const std::shared_ptr<Mesh> crown =
+      isTree ? CrownOf(stand.growth, *looks[std::min<size_t>(1, looks.size() - 1)].mesh) : nullptr;
   for (const MeshInstance& copy : stand.copies) {
     const Vec3 foot = copy.matrix[3];
     if (!Land::IsWithinWalls(PlaceOf(foot))) continue;
     const float size = Length(Vec3(copy.matrix[0]));
     const float radius = stand.growth.girth * size;
-    const float top = stand.growth.kind == Tree
-                          ? kTrunkHeight * size
-                          : stand.model.front().mesh->LocalBounds().max.y * size * 0.9f;
+    const float top =
+        isTree ? kTrunkHeight * size : stand.model.front().mesh->LocalBounds().max.y * size * 0.9f;
     parent.AddChild("Solid", foot)
         .Add<CapsuleCollider>(radius, top + radius, kUp * (top - radius) / 2.f);
+    if (!crown || crown->indices.empty()) continue;
+    parent.AddChild("Crown", foot, LookRotation(Vec3(copy.matrix[2])))
+        .SetLocalScale(Vec3(size))
+        .SetLayer(Layer::Crown)
+        .Add<MeshCollider>(crown, true);
   }
 }
 
