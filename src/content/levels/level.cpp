@@ -42,10 +42,6 @@ const Land& LandOf(const std::string& scene) {
   });
 }
 
-const Vegetation& VegetationOf(const std::string& scene) {
-  return *Cached<Vegetation>(scene, [&] { return std::make_shared<Vegetation>(LandOf(scene)); });
-}
-
 /// The car stands on the track, and its hunter at the driver's door.
 HuntSite::Start StartAt(const Land& land, float along) {
   return {land.ByTrack(along - 1, -3.6f), land.ByTrack(along, 0.6f).position};
@@ -77,6 +73,10 @@ void BuildLevel(const std::string& scene) {
 }
 
 }  // namespace
+
+const Vegetation& VegetationOf(const std::string& scene) {
+  return *Cached<Vegetation>(scene, [&] { return std::make_shared<Vegetation>(LandOf(scene)); });
+}
 
 std::vector<HuntSite::Start> OnlineStartsOf(const std::string& scene) {
   std::vector<HuntSite::Start> starts;

@@ -10,6 +10,7 @@
 namespace tarvik {
 
 class Texture;
+struct Vegetation;
 
 /// A hunting ground, as menus and maps know it.
 struct Level {
@@ -33,6 +34,9 @@ struct Level {
 /// Where the players of a room appear in that level: in a column along the track, with its head
 /// at the camp.
 std::vector<HuntSite::Start> OnlineStartsOf(const std::string& scene);
+
+/// What grows in that level, as it is planted there.
+const Vegetation& VegetationOf(const std::string& scene);
 
 /// Adds a scene for each level.
 void RegisterLevels();

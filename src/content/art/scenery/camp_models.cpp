@@ -36,9 +36,16 @@ void Block(SceneObject& object, Vec3 size, Vec3 foot = kZero) {
   object.Add<BoxCollider>(size, foot + kUp * size.y / 2.f);
 }
 
-/// Two slopes of boards that meet over z, from the eaves at `half.x` up to the ridge.
-void PitchedRoof(MeshBuilder& mesh, Color color, Vec2 half, float eaves, float ridge) {
+/// Two slopes of boards that meet over z, from the eaves at `half.x` up to the ridge, each with a
+/// slab that stops what strikes it.
+void PitchedRoof(SceneObject& building, MeshBuilder& mesh, Color color, Vec2 half, float eaves,
+                 float ridge) {
   constexpr int kBoards = 9;
+  for (const float side : {-1, 1}) {
+    const Vec3 down(side * half.x, eaves - ridge, 0);
+    building.AddChild("Roof", kUp * ridge + down / 2.f, FromToRotation(kRight, Normalized(down)))
+        .Add<BoxCollider>(Vec3(Length(down), 0.2f, 2 * half.y));
+  }
   mesh.Mirrored([&] {
     for (int board = 0; board < kBoards; ++board) {
       const float z = half.y * (2 * (board + 0.5f) / kBoards - 1);
@@ -183,7 +190,7 @@ SceneObject& Hut(SceneObject& object, Color roof) {
     mesh.Paint(kPlank).TaperedBox({0, (kWallTop + kRidge) / 2 - 0.15f, 0},
                                   {2 * kHutHalf + 0.3f, kRidge - kWallTop, 2 * kHutHalf},
                                   {0.05f, 2 * kHutHalf});
-    PitchedRoof(mesh, roof, {kHutHalf + 0.9f, kHutHalf + 1}, kWallTop - 0.35f, kRidge);
+    PitchedRoof(object, mesh, roof, {kHutHalf + 0.9f, kHutHalf + 1}, kWallTop - 0.35f, kRidge);
     mesh.Paint(kStone).Box({1.5f, 4.4f, -1.2f}, {0.7f, 1.9f, 0.7f}, 0.05f).Mottle(0.08f);
     mesh.Paint(kPlank).Box({0, 0.05f, kHutHalf + 0.8f}, {2.2f, 0.34f, 1.2f}, 0.03f);
     Block(object, {2.2f, 0.22f, 1.2f}, kForward * (kHutHalf + 0.8f));
@@ -285,9 +292,10 @@ SceneObject& LampPost(SceneObject& object) {
 }
 
 void Gateway(SceneObject& object) {
-  static constexpr float kHalf = 6.5f, kTop = 7;
+  static constexpr float kHalf = 6.5f, kTop = 7, kBeam = 0.22f;
+  static constexpr Vec3 kSign(0, kTop - 0.9f, 0), kBoard(6.4f, 2.1f, 0.5f);
   AddMesh(object, "Camp", [](MeshBuilder& mesh) {
-    mesh.Paint(kLog).Cylinder({-kHalf - 0.8f, kTop, 0}, {kHalf + 0.8f, kTop, 0}, 0.22f, 6);
+    mesh.Paint(kLog).Cylinder({-kHalf - 0.8f, kTop, 0}, {kHalf + 0.8f, kTop, 0}, kBeam, 6);
     mesh.Mirrored([&] {
       mesh.Paint(kLog).Cone({kHalf, -0.5f, 0}, {kHalf, kTop + 2.6f, 0}, 0.3f, 0.12f, 6);
       mesh.Beam({kHalf, kTop - 1.6f, 0}, {kHalf - 1.6f, kTop, 0}, Vec2(0.16f));
@@ -297,20 +305,22 @@ void Gateway(SceneObject& object) {
           .AddBacks();
     });
     // A crate under a falling arrow, between two coins; it reads the same in every language.
-    const Vec3 sign(0, kTop - 0.9f, 0);
-    mesh.Paint(kBanner).Box(sign, {6.4f, 2.1f, 0.5f}, 0.08f);
-    mesh.Paint(kWhite).Box(sign + kUp * 0.5f, {0.4f, 0.7f, 0.6f});
-    mesh.TaperedBox(sign - kUp * 0.1f, {0.02f, 0.62f, 0.6f}, {1.2f, 0.6f});
-    mesh.Box(sign - kUp * 0.75f, {1.9f, 0.2f, 0.6f});
+    mesh.Paint(kBanner).Box(kSign, kBoard, 0.08f);
+    mesh.Paint(kWhite).Box(kSign + kUp * 0.5f, {0.4f, 0.7f, 0.6f});
+    mesh.TaperedBox(kSign - kUp * 0.1f, {0.02f, 0.62f, 0.6f}, {1.2f, 0.6f});
+    mesh.Box(kSign - kUp * 0.75f, {1.9f, 0.2f, 0.6f});
     mesh.Mirrored([&] {
-      mesh.Paint(kWhite).Box(sign + Vec3(0.85f, -0.5f, 0), {0.2f, 0.5f, 0.6f});
-      mesh.Paint(kGold).Cylinder(sign + Vec3(2.15f, 0, -0.3f), sign + Vec3(2.15f, 0, 0.3f), 0.6f,
+      mesh.Paint(kWhite).Box(kSign + Vec3(0.85f, -0.5f, 0), {0.2f, 0.5f, 0.6f});
+      mesh.Paint(kGold).Cylinder(kSign + Vec3(2.15f, 0, -0.3f), kSign + Vec3(2.15f, 0, 0.3f), 0.6f,
                                  12);
       mesh.Paint(kGold.Shaded(0.8f))
-          .Cylinder(sign + Vec3(2.15f, 0, -0.33f), sign + Vec3(2.15f, 0, 0.33f), 0.38f, 12);
+          .Cylinder(kSign + Vec3(2.15f, 0, -0.33f), kSign + Vec3(2.15f, 0, 0.33f), 0.38f, 12);
     });
   });
   for (const float x : {-kHalf, kHalf}) object.Add<CapsuleCollider>(0.3f, 8, Vec3(x, 3, 0));
+  // The sign and the beam, high over the tallest load.
+  object.Add<BoxCollider>(kBoard, kSign);
+  object.Add<BoxCollider>(Vec3(2 * kHalf + 1.6f, 2 * kBeam, 2 * kBeam), kUp * kTop);
 }
 
 void UnloadRing(SceneObject& object, float radius, const std::function<float(Vec2)>& ground) {
@@ -333,14 +343,14 @@ void UnloadRing(SceneObject& object, float radius, const std::function<float(Vec
 }
 
 void LoadingShed(SceneObject& object, Color roof) {
-  Show(object, [=](MeshBuilder& mesh) {
+  Show(object, [&](MeshBuilder& mesh) {
     mesh.Paint(kPlank).Box(kUp * 0.1f, {6.4f, 1, 4.4f}, 0.04f);
     mesh.Paint(kLog).Box({0, 2, -1.9f}, {5.8f, 2.9f, 0.15f});
     mesh.Mirrored([&] {
       for (const float z : {-1.9f, 1.9f}) mesh.Cylinder({2.9f, 0.5f, z}, {2.9f, 3.5f, z}, 0.15f, 6);
     });
     mesh.Beam({-3, 3.35f, 1.9f}, {3, 3.35f, 1.9f}, Vec2(0.2f));
-    PitchedRoof(mesh, roof, {3.7f, 2.7f}, 3.25f, 4.8f);
+    PitchedRoof(object, mesh, roof, {3.7f, 2.7f}, 3.25f, 4.8f);
     mesh.At({0, 3.55f, 2.05f}, kIdentity, [&] { Antlers(mesh); });
     Crate(mesh, {-1.9f, 0.6f, -0.9f}, 1.3f, 5);
     Crate(mesh, {-0.5f, 0.6f, -1}, 1, -12);
