@@ -232,6 +232,49 @@ TEST(GuidedHuntJourney, HeWhoLooksWithTheMouseNeedNotClickAgainAfterACardThatOnl
   EXPECT_GT(turned(), 1);
 }
 
+TEST(GuidedHuntJourney, ANewcomerWhoTakesAQuarterOfAnHourOverItHuntsAndHaulsByDay) {
+  Hunter ann;
+  ann.Start();
+  ann.Tap("GuidedHunt");
+  ann.WaitForScene("Forest");
+  // He lingers at six points of the lesson, which with the walking and driving between them takes
+  // him well over a quarter of an hour, and the sun is high at each.
+  const auto dawdle = [&](const char* where) {
+    ann.Wait(150);
+    const float daylight = ann.Find("DayTimeCycle")["daylight"];
+    EXPECT_GT(daylight, 0.45f) << "at the " << where;
+  };
+  ann.WaitFor("lesson_welcome/Text");
+  dawdle("welcome");
+  ann.Screenshot("guided_hunt_by_day_1_welcome");
+  Read(ann, "lesson_welcome");
+  ann.WaitFor("lesson_fire/Text");
+  LightTheFire(ann, [&] { dawdle("fire"); });
+  Approach(ann, Marked(ann, "Stand"));
+  ann.WaitFor("lesson_aim/Text");
+  dawdle("stand");
+  Read(ann, "lesson_aim");
+  ann.Catch(ann.Shoot(ann.Nearest("Deer")));
+  ann.WaitFor("lesson_trap/Text");
+  dawdle("catch");
+  ann.Tap("Tutorial/Overlay/Spotlight");
+  ann.WaitFor("lesson_return/Text");
+  ann.AimAt(ann.OwnCar().position + kUp);
+  ann.WalkTo(ann.OwnCar().position, 4);
+  ann.WaitFor("lesson_get_in/Text");
+  dawdle("car");
+  ann.Tap("EnterCar");
+  ann.WaitFor("lesson_drive/Text");
+  ann.Step(2);
+  ann.Drive({Marked(ann, "UnloadPlace")});
+  ann.WaitFor("lesson_unload/Text");
+  dawdle("unload place");
+  ann.Screenshot("guided_hunt_by_day_2_unloading");
+  ann.Tap("Tutorial/Overlay/Spotlight");
+  Read(ann, "lesson_done");
+  ann.WaitForScene("Garage");
+}
+
 /// The markers' pieces, one list for each marker, and the HUD's drawn pieces that are no marker.
 struct Screenful {
   std::vector<std::vector<Tester::Widget>> markers;

@@ -9,6 +9,7 @@
 #include "content/templates/animal_templates.h"
 #include "data/ui/popups.h"
 #include "data/ui/slider_widgets.h"
+#include "hunt/environment/day_time_cycle.h"
 #include "hunt/game_controller.h"
 #include "hunt/hud/fps_canvas.h"
 #include "hunt/hud/game_ui_holder.h"
@@ -235,6 +236,10 @@ void AddGuidedHunt(const HuntSite& site, GameController& game, const HuntScreen&
   tutorial.mainObjects = site.lesson->wildlife;
   tutorial.tutorialObjects = props;
   tutorial.loadSceneOnComplete = kGarageScene;
+  // A longer day, so that a newcomer who takes his time still hunts and hauls by daylight.
+  tutorial.events.activate.Add(
+      Find<DayTimeCycle>(),
+      [day = site.lesson->dayDuration](DayTimeCycle& sun) { sun.dayDuration = day; });
 
   // The trap and the car wait for their turn: either could kill the deer, or be spent too early.
   tutorial.events.activate.Add(game.fpsCanvas->trapPlaceButton->Object(), Hide);

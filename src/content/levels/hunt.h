@@ -22,6 +22,7 @@ struct HuntSite {
     Ref<SceneObject> wildlife;  ///< kept away meanwhile
     Vec3 stand;                 ///< from where the hunter shoots
     Vec3 quarry;
+    float dayDuration = 0;  ///< seconds for the sun's half turn by day while it runs
   };
 
   std::string scene;

@@ -68,7 +68,7 @@ void BuildLevel(const std::string& scene) {
   SceneObject& wildlife = AddWildlife(land);
   if (scene == Level::All().front().scene)
     site.lesson = {wildlife, land.ByTrack(kLessonStand).position,
-                   land.ByTrack(kLessonQuarry, 3).position};
+                   land.ByTrack(kLessonQuarry, 3).position, land.plan.lessonDayDuration};
   BuildHunt(site);
 }
 

@@ -39,8 +39,8 @@ LevelPlan::Herd ReadHerd(const Json& row) {
 
 LevelPlan LevelPlan::Load(const std::string& scene) {
   const Json file = Json::LoadAsset("Levels/" + scene + ".json");
-  file.AllowOnly(
-      {"dayDuration", "nightDuration", "track", "waters", "herds", "bivouacs", "find", "yeti"});
+  file.AllowOnly({"dayDuration", "nightDuration", "lessonDayDuration", "track", "waters", "herds",
+                  "bivouacs", "find", "yeti"});
   LevelPlan plan{.dayDuration = file["dayDuration"].Positive().As<float>(),
                  .nightDuration = file["nightDuration"].Positive().As<float>(),
                  .track = file["track"].List(ReadPlace),
@@ -48,6 +48,7 @@ LevelPlan LevelPlan::Load(const std::string& scene) {
                  .herds = file["herds"].List(ReadHerd),
                  .bivouacs = file["bivouacs"].ListOf<float>(),
                  .find = ReadPlace(file["find"])};
+  plan.lessonDayDuration = file["lessonDayDuration"].Positive().Or(plan.dayDuration);
   if (plan.track.size() < 3 || plan.track[0] == plan.track[1])
     file["track"].Fail("a loop needs three places");
   if (const Json yeti = file["yeti"]; yeti.Exists()) {

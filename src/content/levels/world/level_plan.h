@@ -32,6 +32,9 @@ struct LevelPlan {
 
   float dayDuration = 0;  ///< seconds that a half turn of the sun would take by day
   float nightDuration = 0;
+  /// The same by day while the guided hunt runs, which a newcomer may well take a quarter of an
+  /// hour over, and which should end before dusk. The level's own day where not given.
+  float lessonDayDuration = 0;
   /// A loop through these. The camp lies at the first, and the hunt sets out towards the second.
   std::vector<Vec2> track;
   std::vector<Water> waters;
