@@ -238,15 +238,18 @@ TEST(GuidedHuntJourney, ANewcomerWhoTakesAQuarterOfAnHourOverItHuntsAndHaulsByDa
   ann.Tap("GuidedHunt");
   ann.WaitForScene("Forest");
   // He lingers at six points of the lesson, which with the walking and driving between them takes
-  // him well over a quarter of an hour, and the sun is high at each.
-  const auto dawdle = [&](const char* where) {
-    ann.Wait(150);
+  // him well over a quarter of an hour, and the sun is high at each and when he unloads.
+  const auto expectDay = [&](const char* where) {
     const float daylight = ann.Find("DayTimeCycle")["daylight"];
     EXPECT_GT(daylight, 0.45f) << "at the " << where;
   };
+  const auto dawdle = [&](const char* where) {
+    ann.Wait(150);
+    expectDay(where);
+  };
   ann.WaitFor("lesson_welcome/Text");
-  dawdle("welcome");
   ann.Screenshot("guided_hunt_by_day_1_welcome");
+  dawdle("welcome");
   Read(ann, "lesson_welcome");
   ann.WaitFor("lesson_fire/Text");
   LightTheFire(ann, [&] { dawdle("fire"); });
@@ -266,10 +269,14 @@ TEST(GuidedHuntJourney, ANewcomerWhoTakesAQuarterOfAnHourOverItHuntsAndHaulsByDa
   ann.Tap("EnterCar");
   ann.WaitFor("lesson_drive/Text");
   ann.Step(2);
-  ann.Drive({Marked(ann, "UnloadPlace")});
+  // He stops halfway, to look round.
+  const Vec3 place = Marked(ann, "UnloadPlace");
+  ann.Drive({(ann.OwnCar().position + place) / 2.f});
+  dawdle("halfway");
+  ann.Screenshot("guided_hunt_by_day_2_halfway");
+  ann.Drive({place});
   ann.WaitFor("lesson_unload/Text");
-  dawdle("unload place");
-  ann.Screenshot("guided_hunt_by_day_2_unloading");
+  expectDay("unload place");
   ann.Tap("Tutorial/Overlay/Spotlight");
   Read(ann, "lesson_done");
   ann.WaitForScene("Garage");
