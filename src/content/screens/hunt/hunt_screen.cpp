@@ -231,7 +231,7 @@ void AddDeathScreen(HuntScreen& screen, GameController& game) {
   death.close.Hidden();
   death.group->autoShow = true;
   death.group->fadeDuration = 1.2f;
-  death.group.Add<ObjectEvents>().onEnabled.Add([] { Input::CapturePointer(false); });
+  FreesThePointer(death.group.Object());
   screen.holder->DeathUI = death.group;
   screen.deathBody = death.body;
   game.onPlayerDead.Add(death.group, &GUIGroup::Show);
@@ -259,10 +259,14 @@ TimedPopup& Fleeting(SceneObject& object, float seconds, float fade) {
   return popup;
 }
 
+void FreesThePointer(SceneObject& window) {
+  window.GetOrAdd<ObjectEvents>().onEnabled.Add([] { Input::CapturePointer(false); });
+}
+
 Window HuntDialog(SceneObject& parent, std::string name, const Phrase& title, float width) {
   const Window window = Dialog(parent, std::move(name), title, width);
   window.group->fade = false;
-  window.group.Add<ObjectEvents>().onEnabled.Add([] { Input::CapturePointer(false); });
+  FreesThePointer(window.group.Object());
   return window;
 }
 

@@ -38,6 +38,8 @@ void BuildCarHud(SceneObject& canvas, GameController& game, MouseControls& mouse
 
 /// Lets an object fade in when it is activated, and hide itself again after that many seconds.
 TimedPopup& Fleeting(SceneObject& object, float seconds, float fade);
+/// Frees a captured pointer whenever `window` shows, so that its buttons can be reached.
+void FreesThePointer(SceneObject& window);
 /// A dialog that opens at once, so also while the game is paused.
 Window HuntDialog(SceneObject& parent, std::string name, const Phrase& title, float width = 640);
 

@@ -7,14 +7,12 @@
 #include "hunt/game_controller.h"
 #include "hunt/hud/fps_canvas.h"
 #include "hunt/hud/game_ui_holder.h"
-#include "hunt/utility/scene_helpers.h"
 #include "hunt/weapons/gun_v2.h"
 #include "online/chat/chat_ui.h"
 #include "online/chat/online_log.h"
 #include "online/room/round.h"
 #include "online/room/zq_room_controller.h"
 #include "online/room/zq_ui_manager.h"
-#include "platform/input/input.h"
 #include "vehicles/ui/car_canvas.h"
 #include "vehicles/ui/zq_vehicle_ui.h"
 
@@ -104,8 +102,7 @@ Toggle& AddChat(const HuntScreen& screen, SceneObject& buttons, SceneObject& roo
   const auto window =
       Panel(home, "Window").Width(480).Pin(Anchor::kTopLeft, kBesideButtons).Pad(12).Gap(16);
   chat.mainChatUI = Instant(window);
-  // Its buttons want the pointer, as every window's do.
-  window.Add<ObjectEvents>().onEnabled.Add([] { Input::CapturePointer(false); });
+  FreesThePointer(window.Object());
   const auto entry = Row(window, "Entry").Gap(8);
   chat.messageField =
       TextField(entry, "Message", "online_say", ChatUI::kLongestMessage).Shortcut(Key::Return);
